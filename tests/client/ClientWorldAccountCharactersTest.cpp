@@ -3,9 +3,10 @@
 // of the list, its row clicked and OK pressed, enters the world as itself,
 // with the level and vocation the list names, in its own place, with the
 // spells of its vocation in the spell list, wearing and carrying its own
-// things, with its own hit points, mana, capacity and skills; the character
-// whose world the demonstration keeps closed is told why; back on the list
-// after a logout, the character that was in the world is the one selected.
+// things, with its own hit points, mana, capacity and skills, the first
+// three with what its skill wheel grants on top; the character whose world
+// the demonstration keeps closed is told why; back on the list after a
+// logout, the character that was in the world is the one selected.
 // What a character does stays its own: the prey it picks, the mission it
 // follows, the containers it leaves open and the action bars it starts with,
 // filled as its vocation's, are not another's who plays after it, and stay
@@ -32,6 +33,14 @@ using dravo::testserver::TWorldPosition;
 const std::array<const char *, 8> SkillCaptions { "Magic Level", "Fist Fighting", "Club Fighting",
     "Sword Fighting", "Axe Fighting", "Distance Fighting", "Shielding", "Fishing" };
 constexpr int FirstInventorySlot = 1, LastInventorySlot = 10, BackpackSlot = 3;
+
+// What the world's first skill wheel grants on top of a character's own
+// values, by vocation: hit points, mana and ounces of capacity. The knight's
+// greater gem gives 330 of her hit points.
+struct TWheelGrants {
+    quint32 hitpoints = 0, mana = 0, capacity = 0;
+};
+const std::map<quint8, TWheelGrants> WheelGrants { { 1, { 1830, 350, 425 } }, { 4, { 500, 2100, 170 } } };
 
 class ClientWorldAccountCharactersTest : public clienttest::ClientDemoFixture {
 protected:
@@ -129,12 +138,15 @@ protected:
     }
 
     // Hit points, mana and capacity as the status bar and the inventory
-    // show them, then each skill with its value.
+    // show them, her own and her wheel's, then each skill with its value.
     static QStringList strength(const TWorldDescription::TCharacter &character)
     {
-        QStringList values { QStringLiteral("%1/%2").arg(character.hitpoints).arg(character.maxHitpoints),
-            QStringLiteral("%1/%2").arg(character.mana).arg(character.maxMana),
-            QString::number(character.skills.totalCapacity / 100) };
+        const TWheelGrants &wheel = WheelGrants.at(character.vocation);
+        QStringList values { QStringLiteral("%1/%2")
+                                 .arg(character.hitpoints + wheel.hitpoints)
+                                 .arg(character.maxHitpoints + wheel.hitpoints),
+            QStringLiteral("%1/%2").arg(character.mana + wheel.mana).arg(character.maxMana + wheel.mana),
+            QString::number(character.skills.totalCapacity / 100 + wheel.capacity) };
         for (std::size_t skill = 0; skill < SkillCaptions.size(); ++skill)
             values << QStringLiteral("%1|%2")
                           .arg(QLatin1String(SkillCaptions[skill]))

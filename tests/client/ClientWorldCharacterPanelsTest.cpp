@@ -113,11 +113,12 @@ TEST_F(ClientWorldCharacterPanelsTest, TheStatusBarShowsTheWorldsValuesBesideThe
         { QStringLiteral("showSwordFighting"), true } });
     enableHitpointsPanel();
     enterTheGameScreenInRun(true);
-    // The village's player has 180 of 200 hit points and 35 of 50 mana.
+    // The village's player has 180 of 200 hit points and 35 of 50 mana of
+    // her own, and the 1,830 hit points and 350 mana her skill wheel grants.
     ASSERT_TRUE(
-        waitForTexts(QStringLiteral("statusBar"), { QStringLiteral("180/200"), QStringLiteral("35/50") }))
+        waitForTexts(QStringLiteral("statusBar"), { QStringLiteral("2010/2030"), QStringLiteral("385/400") }))
         << runDriverCommand(QStringLiteral("texts statusBar")).toStdString() << m_output.toStdString();
-    EXPECT_TRUE(waitForTexts(QStringLiteral("hitpointManabarPanel"), { QStringLiteral("180") }));
+    EXPECT_TRUE(waitForTexts(QStringLiteral("hitpointManabarPanel"), { QStringLiteral("2010") }));
 
     // At the bottom of the map's room: below the map, above the console,
     // between the action bars, clear of the sidebars and their panels.
@@ -136,6 +137,13 @@ TEST_F(ClientWorldCharacterPanelsTest, TheStatusBarShowsTheWorldsValuesBesideThe
 
     // 90 percent of the hit points fill from the left, 70 percent of the
     // mana from the right.
+    m_world.changePlayerValues([](TPlayerValues &values) {
+        values.hitpoints = 1827;
+        values.mana = 280;
+    });
+    ASSERT_TRUE(
+        waitForTexts(QStringLiteral("statusBar"), { QStringLiteral("1827/2030"), QStringLiteral("280/400") }))
+        << runDriverCommand(QStringLiteral("texts statusBar")).toStdString();
     QRectF hitpoints = itemRect(QStringLiteral("statusBarHitpoints"));
     QRectF mana = itemRect(QStringLiteral("statusBarMana"));
     QImage grab = grabWindow();
@@ -146,14 +154,14 @@ TEST_F(ClientWorldCharacterPanelsTest, TheStatusBarShowsTheWorldsValuesBesideThe
     EXPECT_FALSE(filledAt(grab, mana, 0.1));
 
     m_world.changePlayerValues([](TPlayerValues &values) {
-        values.hitpoints = 20;
-        values.mana = 50;
+        values.hitpoints = 203;
+        values.mana = 400;
     });
     ASSERT_TRUE(
-        waitForTexts(QStringLiteral("statusBar"), { QStringLiteral("20/200"), QStringLiteral("50/50") }))
+        waitForTexts(QStringLiteral("statusBar"), { QStringLiteral("203/2030"), QStringLiteral("400/400") }))
         << runDriverCommand(QStringLiteral("texts statusBar")).toStdString();
-    EXPECT_TRUE(
-        waitForTexts(QStringLiteral("hitpointManabarPanel"), { QStringLiteral("20"), QStringLiteral("50") }));
+    EXPECT_TRUE(waitForTexts(
+        QStringLiteral("hitpointManabarPanel"), { QStringLiteral("203"), QStringLiteral("400") }));
     grab = grabWindow();
     EXPECT_TRUE(filledAt(grab, hitpoints, 0.05));
     EXPECT_FALSE(filledAt(grab, hitpoints, 0.2)) << "10 percent left";

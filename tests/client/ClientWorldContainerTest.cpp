@@ -181,6 +181,21 @@ TEST_F(ClientWorldContainerTest, TheBackpackOpensInASidebarWindowThatDrawsItsObj
                        << QColor(grab.pixel(centreOf(QStringLiteral("containerSlot0")))).name().toStdString();
 }
 
+// With the default options a left click is the smart click: on the
+// backpack it opens the backpack rather than looking at it.
+TEST_F(ClientWorldContainerTest, WithTheDefaultOptionsALeftClickOpensTheBackpack)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property inventorySlot3 objectAppearanceInstanceTypeId")) ==
+            QString::number(typeOf("backpack"));
+    })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot3 16 16")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(ContainerUseOpcode) == 1; })) << worldsView();
+    EXPECT_TRUE(backpackShown()) << m_output.toStdString();
+}
+
 TEST_F(ClientWorldContainerTest, BothButtonsTogetherLookAsTheMiddleButtonDoes)
 {
     openTheBackpack();

@@ -141,7 +141,7 @@ TEST_F(ClientWorldDefaultBarTest, EveryCharacterCastsTheSpellsOfItsOwnBar)
         castTheBar({ 3, 4 });
         ASSERT_FALSE(HasFatalFailure());
         m_world.changePlayerValues([](TPlayerValues &values) { values.mana = 0; });
-        ASSERT_TRUE(statusBarShows(QStringLiteral("/200"), QStringLiteral("0/50")));
+        ASSERT_TRUE(statusBarShows(QStringLiteral("/2030"), QStringLiteral("0/400")));
         ASSERT_TRUE(
             waitUntil([&] { return property(button(3) + QStringLiteral(" cooldownRunning")) == "false"; }));
         ASSERT_TRUE(ok(QStringLiteral("key F3")));

@@ -130,6 +130,56 @@ INSTANTIATE_TEST_SUITE_P(Vocations, ClientWorldNewcomerSkillWheelTest,
         TWheelCase { "PremiumSorcerer", 3, true }, TWheelCase { "PremiumDruid", 4, true }),
     [](const testing::TestParamInfo<TWheelCase> &info) { return std::string(info.param.name); });
 
+// What Mira's wheel grants is in her values from the moment she enters,
+// before the wheel was ever opened: the hit points and mana the status bar
+// shows and the capacity of the inventory and the skills are her own, as the
+// village's file gives them, and what the wheel's full summary lists. She
+// enters with the hit points and mana she had missing of her own.
+TEST_F(ClientWorldNewcomerActionsTest, TheValuesShownHoldWhatTheWheelsSummaryGrants)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton0")), QStringLiteral("ok"));
+    QString skillsCapacity;
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList rows = texts(QStringLiteral("skillColumn")).split(QLatin1Char('|'));
+        skillsCapacity = rows.value(rows.indexOf(QStringLiteral("Capacity")) + 1);
+        return rows.contains(QStringLiteral("Capacity"));
+    })) << texts(QStringLiteral("skillColumn")).toStdString();
+    const QString hitpoints = property(QStringLiteral("statusBarHitpoints text"));
+    const QString mana = property(QStringLiteral("statusBarMana text"));
+    const QString capacity = property(QStringLiteral("capacityValue text"));
+
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton5")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("skillWheelDialog"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("skillWheelShowFullSummary")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("skillWheelFullSummary")));
+    // A row's value, "+1,830" with its shorter forms after it.
+    QStringList rows;
+    const auto granted = [&rows](const char *label) {
+        const QString value = rows.value(rows.indexOf(QLatin1String(label)) + 1).section(QChar(0x9c), 0, 0);
+        return QString(value).remove(QLatin1Char('+')).remove(QLatin1Char(',')).toInt();
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        rows = texts(QStringLiteral("skillWheelFullSummary")).split(QLatin1Char('|'));
+        return granted("Hit Points") > 0;
+    })) << rows.join(QLatin1Char('|')).toStdString();
+
+    const auto own = dravo::testserver::readWorldFile(TScriptedWorld::villageFile()).player;
+    const int hitpointsGranted = granted("Hit Points"), manaGranted = granted("Mana");
+    const QString capacityHeld = QString::number(own.skills.totalCapacity / 100 + granted("Capacity"));
+    const QStringList expected { QStringLiteral("%1/%2")
+                                     .arg(own.hitpoints + hitpointsGranted)
+                                     .arg(own.maxHitpoints + hitpointsGranted),
+        QStringLiteral("%1/%2").arg(own.mana + manaGranted).arg(own.maxMana + manaGranted), capacityHeld,
+        capacityHeld };
+    EXPECT_EQ(QStringList({ hitpoints, mana, capacity, skillsCapacity }).join(QLatin1Char(' ')).toStdString(),
+        expected.join(QLatin1Char(' ')).toStdString())
+        << rows.join(QLatin1Char('|')).toStdString();
+}
+
 struct TOutOfReachCase {
     const char *name;
     TWorldPosition player;

@@ -195,22 +195,46 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     EXPECT_EQ(texts(QStringLiteral("premiumPanelMessages")).count(QLatin1Char('|')), 1)
         << texts(QStringLiteral("premiumPanelMessages")).toStdString();
 
-    // The short sword in the left hand, inspected from its menu.
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot6 16 16 right")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("Inspect"));
-    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("choose context_inspect_object")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitForMessages(ServerDialogsInspectObjectOpcode, 1)) << worldsView();
-    ASSERT_TRUE(waitForShown(QStringLiteral("inspectObjectDialog"))) << worldsView();
-    const QString objectLines = texts(QStringLiteral("inspectObjectDialog"));
-    EXPECT_TRUE(objectLines.contains(QLatin1String("short sword"))) << objectLines.toStdString();
-    // The world's markup takes effect, its remote picture is left out.
-    EXPECT_TRUE(objectLines.contains(QLatin1String("Note: / sharp"))) << objectLines.toStdString();
-    EXPECT_FALSE(objectLines.contains(QLatin1String("<b>"))) << objectLines.toStdString();
-    EXPECT_FALSE(objectLines.contains(QLatin1String("example.org"))) << objectLines.toStdString();
-    click(QStringLiteral("inspectObjectCloseButton"));
-    ASSERT_TRUE(waitUntilGone(QStringLiteral("inspectObjectDialog")));
+    // An inventory slot's object, inspected from its menu: the dialog's lines,
+    // and whether it shows an imbuement slot.
+    struct TInspected {
+        QString lines;
+        bool imbuable;
+    };
+    int inspected = 0;
+    const auto inspect = [&](const QString &slot) {
+        EXPECT_EQ(runDriverCommand(QStringLiteral("click %1 16 16 right").arg(slot)), QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("Inspect"));
+        })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+        EXPECT_EQ(runDriverCommand(QStringLiteral("choose context_inspect_object")), QStringLiteral("ok"));
+        EXPECT_TRUE(waitForMessages(ServerDialogsInspectObjectOpcode, ++inspected)) << worldsView();
+        EXPECT_TRUE(waitForShown(QStringLiteral("inspectObjectDialog"))) << worldsView();
+        const TInspected seen { texts(QStringLiteral("inspectObjectDialog")),
+            property(QStringLiteral("inspectObjectImbuement0 visible")) == QLatin1String("true") };
+        click(QStringLiteral("inspectObjectCloseButton"));
+        EXPECT_TRUE(waitUntilGone(QStringLiteral("inspectObjectDialog")));
+        return seen;
+    };
+    // The short sword in the left hand: the world's markup takes effect, its
+    // remote picture is left out.
+    const TInspected sword = inspect(QStringLiteral("inventorySlot6"));
+    const QString &swordLines = sword.lines;
+    ASSERT_FALSE(HasFailure()) << swordLines.toStdString();
+    EXPECT_TRUE(sword.imbuable) << "a weapon";
+    EXPECT_TRUE(swordLines.contains(QLatin1String("short sword"))) << swordLines.toStdString();
+    EXPECT_TRUE(swordLines.contains(QLatin1String("Note: / sharp"))) << swordLines.toStdString();
+    EXPECT_FALSE(swordLines.contains(QLatin1String("<b>"))) << swordLines.toStdString();
+    EXPECT_FALSE(swordLines.contains(QLatin1String("example.org"))) << swordLines.toStdString();
+    // The backpack tells its weight and nothing that belongs to a weapon.
+    const TInspected backpack = inspect(QStringLiteral("inventorySlot3"));
+    const QString &backpackLines = backpack.lines;
+    ASSERT_FALSE(HasFailure()) << backpackLines.toStdString();
+    EXPECT_FALSE(backpack.imbuable) << "no imbuement slot";
+    EXPECT_TRUE(backpackLines.contains(QLatin1String("backpack"))) << backpackLines.toStdString();
+    EXPECT_TRUE(backpackLines.contains(QLatin1String("Weight: / 18 oz"))) << backpackLines.toStdString();
+    EXPECT_FALSE(backpackLines.contains(QLatin1String("Note"))) << backpackLines.toStdString();
+    EXPECT_FALSE(backpackLines.contains(QLatin1String("sharp"))) << backpackLines.toStdString();
 
     // The cyclopedia's first tab is the item information, installed by the
     // client: with no item chosen it says so and sends nothing.

@@ -177,11 +177,13 @@ TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTh
         << property(QStringLiteral("skillWheelVesselGemName text")).toStdString();
 }
 
-// What the wheel grants is the character's once it is applied, as the
-// world tells her values anew. The 36 points left, on the top-right
-// capacity tile, give 180 ounces; then the 35 points of the other capacity
-// tile, moved to the bottom-right root tile of hit points, take 175 ounces
-// back and give 105 hit points. Her mana stays as it was.
+// What an applied wheel changes is the character's, as the world tells her
+// values anew; she entered with her own 200 hit points and 470 ounces and
+// the 1,830 hit points and 425 ounces of the world's wheel. The 36 points
+// left, on the top-right capacity tile, give 180 ounces; then the 35 points
+// of the other capacity tile, moved to the bottom-right root tile of hit
+// points, take 175 ounces back and give 105 hit points. Her mana stays as it
+// was.
 TEST_F(ClientWorldSkillWheelDialogTest, TheAppliedWheelsHitPointsAndCapacityBecomeTheCharacters)
 {
     openTheWorldsWheelAsAPremiumPlayerOfLevel120();
@@ -191,8 +193,8 @@ TEST_F(ClientWorldSkillWheelDialogTest, TheAppliedWheelsHitPointsAndCapacityBeco
         return property(QStringLiteral("statusBarHitpoints text")).section(QLatin1Char('/'), 1);
     };
     const QString capacity = QStringLiteral("capacityValue text");
-    ASSERT_EQ(mostHitpoints(), QStringLiteral("200"));
-    ASSERT_EQ(property(capacity), QStringLiteral("470"));
+    ASSERT_EQ(mostHitpoints(), QStringLiteral("2030"));
+    ASSERT_EQ(property(capacity), QStringLiteral("895"));
     const QString mostMana = property(QStringLiteral("statusBarMana text")).section(QLatin1Char('/'), 1);
 
     rightClickTile(9);
@@ -207,9 +209,9 @@ TEST_F(ClientWorldSkillWheelDialogTest, TheAppliedWheelsHitPointsAndCapacityBeco
         << summary.toStdString();
     ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("true")));
     click(QStringLiteral("skillWheelApply"));
-    EXPECT_TRUE(waitForProperty(capacity, QStringLiteral("650"))) << property(capacity).toStdString();
+    EXPECT_TRUE(waitForProperty(capacity, QStringLiteral("1075"))) << property(capacity).toStdString();
     EXPECT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("false")));
-    EXPECT_EQ(mostHitpoints(), QStringLiteral("200"));
+    EXPECT_EQ(mostHitpoints(), QStringLiteral("2030"));
 
     click(QStringLiteral("skillWheelTile_16"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelTilePoints text"), QStringLiteral("35 / 75")));
@@ -220,9 +222,9 @@ TEST_F(ClientWorldSkillWheelDialogTest, TheAppliedWheelsHitPointsAndCapacityBeco
     click(QStringLiteral("skillWheelFillButton"));
     ASSERT_TRUE(waitUntil([this] { return tileFill(21) > 0; }));
     click(QStringLiteral("skillWheelApply"));
-    EXPECT_TRUE(waitUntil([&] { return mostHitpoints() == QStringLiteral("305"); }))
+    EXPECT_TRUE(waitUntil([&] { return mostHitpoints() == QStringLiteral("2135"); }))
         << mostHitpoints().toStdString();
-    EXPECT_TRUE(waitForProperty(capacity, QStringLiteral("475"))) << property(capacity).toStdString();
+    EXPECT_TRUE(waitForProperty(capacity, QStringLiteral("900"))) << property(capacity).toStdString();
     EXPECT_EQ(property(QStringLiteral("statusBarMana text")).section(QLatin1Char('/'), 1), mostMana);
 }
 

@@ -196,6 +196,18 @@ TEST_F(InventorySlotsTest, TheContextMenuListsTheSlotsActionsInItsOrder)
     ASSERT_EQ(entries.size(), 4) << entries.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(menu.entryItems()[2]->isSeparator());
     EXPECT_TRUE(published().empty());
+
+    // Beside a market, the bag is offered there after the trade.
+    m_pStorage->setMarketAvailable(true);
+    m_Panel.onSlotClicked(11, Qt::LeftButton, Qt::ControlModifier);
+    entries.clear();
+    for (const auto *pEntry : menu.entryItems())
+        entries << (pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
+    EXPECT_EQ(entries,
+        QStringList({ qtTrId("context_look"), qtTrId("context_open_new_window"), QStringLiteral("-"),
+            qtTrId("context_trade_via_market"), QStringLiteral("-"), qtTrId("managecontainer_caption") }))
+        << entries.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(published().empty());
 }
 
 // A pile dragged from one slot to another moves whole unless the option

@@ -268,6 +268,10 @@ void setObjectFlags(pb::Appearance *appearance, const wo::TObjectType &type)
         if (type.has(flag))
             (flags->*set)(true);
     }
+    // What a player does with a container is open it: a smart click opens it,
+    // as it uses a usable thing, where a thing without a default only looks.
+    if (type.has(wo::Container))
+        flags->mutable_default_action()->set_action(pbshared::PLAYER_ACTION_OPEN);
     if (type.has(wo::Opaque))
         appearance->mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
     if (type.automapColour != 0)

@@ -128,7 +128,8 @@ public:
     // The character's vocation from the next entering of the world: 1
     // knight (the default), 2 paladin, 3 sorcerer, 4 druid. The inspection,
     // the highscores and the skill wheel show it; only the knight's wheel
-    // has gems.
+    // has gems. She starts that vocation's wheel anew, her values holding
+    // what it grants in place of the old wheel's.
     void setPlayerVocation(quint8 vocation);
     // The name of the character's vocation, "Knight" for the default.
     QString playerVocationName() const;
@@ -814,6 +815,9 @@ private:
     // The store (TScriptedWorldStore.cpp).
     void writeStoreCategories(TWriter &writer) const;
     void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;
+    // Why the playing character cannot buy the offer, empty while she can: a
+    // mount or an outfit she owns is not sold to her twice.
+    QString storeOfferRefusal(quint32 offerID) const;
     // A page of the coin history, as many entries a page as the client asks for.
     void writeStoreHistory(quint32 page, quint8 entriesPerPage, TWriter &writer) const;
     void buyStoreOffer(TClientMessageReader &reader, TWriter &writer);
@@ -853,6 +857,9 @@ private:
     struct TOtherCharacter;
     // A character as the world file describes it, before it first plays.
     static TOtherCharacter characterAsDescribed(const TWorldDescription::TCharacter &character);
+    // Gives the character the first wheel of her vocation: what it grants
+    // comes on top of her own values (TScriptedWorldSkillWheel.cpp).
+    static void giveFirstSkillWheel(TCharacterState &character, quint32 creatureID);
     // The character played so far and the other one change places, each
     // taking along what is its own.
     void exchangeCharacter(TOtherCharacter &other);
@@ -977,13 +984,13 @@ private:
         std::vector<std::pair<quint16, QString>> boughtOutfits;
         // The house items bought in the store, by type: the offer's name and how many.
         std::map<quint16, std::pair<QString, quint32>> boughtHouseItems;
-        // The character's wheel as the world keeps it, made on first use,
-        // and how much of her values it accounts for.
+        // The character's wheel as the world keeps it, and how much of her
+        // values it accounts for: the rest is her own.
         struct TSavedSkillWheel {
             TServerMessageWriter::TSkillWheel wheel;
             TSkillWheelGrants heldGrants;
         };
-        std::optional<TSavedSkillWheel> savedSkillWheel;
+        TSavedSkillWheel savedSkillWheel;
         // Unrevealed lesser, regular and greater gems, and the fragments.
         std::array<qint64, 3> unrevealedGems { 2, 1, 0 };
         qint64 lesserFragments = 17;

@@ -59,6 +59,7 @@ TScriptedWorld::TOtherCharacter TScriptedWorld::characterAsDescribed(
     outfit.outfitID = character.creature.lookType;
     outfit.outfitColours = { character.creature.head, character.creature.body, character.creature.legs,
         character.creature.feet };
+    giveFirstSkillWheel(state, character.creature.id);
     return other;
 }
 

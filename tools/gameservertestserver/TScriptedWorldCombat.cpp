@@ -62,7 +62,7 @@ void TScriptedWorld::grantPremium(quint32 premiumUntil)
 void TScriptedWorld::setPlayerVocation(quint8 vocation)
 {
     m_Character.vocation = vocation;
-    m_Character.savedSkillWheel.reset();
+    giveFirstSkillWheel(m_Character, playerID());
 }
 
 QString TScriptedWorld::playerVocationName() const

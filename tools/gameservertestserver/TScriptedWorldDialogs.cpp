@@ -171,10 +171,15 @@ void TScriptedWorld::inspectObject(TClientMessageReader &reader, TWriter &writer
     TWriter::TInspectedObject inspected;
     inspected.name = pType ? QLatin1String(pType->name) : QStringLiteral("thing");
     inspected.object = object.thing();
-    inspected.imbuementIcons = { 3 };
     inspected.details = { { QStringLiteral("Weight"),
-                              QStringLiteral("%1 oz").arg(pType ? pType->weight / 100.0 : 0.0) },
-        { QStringLiteral("Note"), QStringLiteral("<b>sharp</b> <img src=\"http://example.org/x.png\">") } };
+        QStringLiteral("%1 oz").arg(pType ? pType->weight / 100.0 : 0.0) } };
+    if (pType) {
+        // Only what is worn has imbuement slots.
+        if (pType->clothesSlot != 0)
+            inspected.imbuementIcons = { 3 };
+        if (*pType->inspectionNote != '\0')
+            inspected.details.emplace_back(QStringLiteral("Note"), QString::fromUtf8(pType->inspectionNote));
+    }
     writer.objectInspection({ inspected }, TWriter::InspectionDialogWindow);
 }
 

@@ -3,7 +3,8 @@
 // executioner's throw of the top-right domain just over its first stage.
 // A player of another vocation has the same points and no gems. Other
 // characters have no wheel. What the wheel grants of hit points, mana and
-// capacity is the character's as soon as the client applies it.
+// capacity comes on top of the character's own values from the moment she
+// enters, and a wheel the client applies moves them by what it changed.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -110,6 +111,20 @@ qint64 holdShare(quint32 &value, qint64 &heldShare, qint64 share, qint64 least)
     return change;
 }
 
+// Sets the most hit points and mana and the capacity to what they are
+// without the wheel plus what it grants now, and returns the changes.
+TWheelGrants holdGrants(TServerMessageWriter::TPlayerValues &values,
+    TServerMessageWriter::TPlayerSkills &skills, TWheelGrants &held, const TWheelGrants &grants)
+{
+    TWheelGrants change;
+    change.hitpoints = holdShare(values.maxHitpoints, held.hitpoints, grants.hitpoints, 1);
+    change.mana = holdShare(values.maxMana, held.mana, grants.mana, 0);
+    change.capacity = holdShare(skills.totalCapacity, held.capacity, grants.capacity, 0);
+    values.capacity = static_cast<quint32>(std::clamp<qint64>(
+        qint64 { values.capacity } + change.capacity, 0, std::numeric_limits<quint32>::max()));
+    return change;
+}
+
 TServerMessageWriter::TSkillWheel initialSkillWheel(quint32 creatureID, quint8 vocation)
 {
     TServerMessageWriter::TSkillWheel wheel;
@@ -164,28 +179,31 @@ void TScriptedWorld::answerSkillWheelRequest(TClientMessageReader &reader, TWrit
 
 TServerMessageWriter::TSkillWheel &TScriptedWorld::playerSkillWheel()
 {
-    // The character's values as the world starts her already hold what her
-    // first wheel grants.
-    if (!m_Character.savedSkillWheel) {
-        TServerMessageWriter::TSkillWheel wheel = initialSkillWheel(playerID(), m_Character.vocation);
-        const TWheelGrants grants = grantsOfWheel(wheel);
-        m_Character.savedSkillWheel = TCharacterState::TSavedSkillWheel { std::move(wheel), grants };
-    }
-    return m_Character.savedSkillWheel->wheel;
+    return m_Character.savedSkillWheel.wheel;
+}
+
+void TScriptedWorld::giveFirstSkillWheel(TCharacterState &character, quint32 creatureID)
+{
+    TCharacterState::TSavedSkillWheel &saved = character.savedSkillWheel;
+    saved.wheel = initialSkillWheel(creatureID, character.vocation);
+    TServerMessageWriter::TPlayerValues &values = character.values;
+    const TWheelGrants change =
+        holdGrants(values, character.skills, saved.heldGrants, grantsOfWheel(saved.wheel));
+    // She has as many hit points and as much mana missing as before: a
+    // character that was full stays full.
+    values.hitpoints = static_cast<quint32>(
+        std::clamp<qint64>(qint64 { values.hitpoints } + change.hitpoints, 0, values.maxHitpoints));
+    values.mana =
+        static_cast<quint32>(std::clamp<qint64>(qint64 { values.mana } + change.mana, 0, values.maxMana));
 }
 
 void TScriptedWorld::holdSkillWheelStats(TWriter &writer)
 {
-    const TWheelGrants grants = grantsOfWheel(playerSkillWheel());
-    TWheelGrants &held = m_Character.savedSkillWheel->heldGrants;
     TServerMessageWriter::TPlayerValues &values = m_Character.values;
-    const qint64 hitpoints = holdShare(values.maxHitpoints, held.hitpoints, grants.hitpoints, 1);
-    const qint64 mana = holdShare(values.maxMana, held.mana, grants.mana, 0);
-    const qint64 capacity = holdShare(m_Character.skills.totalCapacity, held.capacity, grants.capacity, 0);
-    if (hitpoints == 0 && mana == 0 && capacity == 0)
+    const TWheelGrants change = holdGrants(values, m_Character.skills, m_Character.savedSkillWheel.heldGrants,
+        grantsOfWheel(playerSkillWheel()));
+    if (change.hitpoints == 0 && change.mana == 0 && change.capacity == 0)
         return;
-    values.capacity = static_cast<quint32>(
-        std::clamp<qint64>(qint64 { values.capacity } + capacity, 0, std::numeric_limits<quint32>::max()));
     values.mana = std::min(values.mana, values.maxMana);
     // Keeps the hit points within the new most, with the health bar.
     restorePlayer(0, 0, writer);

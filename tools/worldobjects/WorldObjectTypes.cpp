@@ -91,6 +91,12 @@ TObjectType withShape(TObjectType type, TSpriteShape shape)
     return type;
 }
 
+TObjectType noted(TObjectType type, const char *inspectionNote)
+{
+    type.inspectionNote = inspectionNote;
+    return type;
+}
+
 TObjectType uncountable(TObjectType type)
 {
     type.countable = false;
@@ -175,9 +181,12 @@ std::vector<TObjectType> makeObjectTypes()
         item(3601, "ham", P::Ham, Cumulative, 200, 0, Food),
         item(3602, "apple", P::Apple, Cumulative, 15, 0, Food),
         item(3603, "wolf paw", P::WolfPaw, Cumulative, 50, 0, CreatureProducts),
-        item(3356, "short sword", P::ShortSword, InCyclopedia, 3500, 6, Swords),
+        // The sword's note holds markup and a remote picture, as a world's
+        // may: the client shows its words and fetches nothing.
+        noted(item(3356, "short sword", P::ShortSword, InCyclopedia, 3500, 6, Swords),
+            "<b>sharp</b> <img src=\"http://example.org/x.png\">"),
         // The market's one good with upgrade tiers.
-        item(3357, "steel axe", P::Axe, Upgradeable, 4500, 6, Axes),
+        noted(item(3357, "steel axe", P::Axe, Upgradeable, 4500, 6, Axes), "<b>sharp</b>"),
         item(3350, "leather helmet", P::LeatherHelmet, 0, 2200, 1, Helmets),
         item(3351, "leather armor", P::LeatherArmor, 0, 6000, 4, Armors),
         uncountable(item(3352, "leather legs", P::LeatherLegs, 0, 1800, 7, Legs)),

@@ -170,6 +170,9 @@ struct TObjectType {
     std::optional<TSkillWheelGem> skillWheelGem;
     // A mass or a plural ("green grass", "leather legs") is named without "a".
     bool countable = true;
+    // What an inspection notes of it beside its weight, in the world's
+    // markup; empty for a thing with nothing to note.
+    const char *inspectionNote = "";
     TSpriteShape shape;
     EWriter writer = EWriter::Worlds;
 

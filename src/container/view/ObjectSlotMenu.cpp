@@ -4,17 +4,28 @@
 
 namespace dravo::container {
 
-const input::TGameActionTypes &objectSlotContextMenuLayout()
+const input::TGameActionTypes &inventorySlotContextMenuLayout()
 {
-    static const input::TGameActionTypes layout { input::EGameActionType::Look,
-        input::EGameActionType::InspectObject, input::EGameActionType::OpenCyclopedia,
-        input::EGameActionType::Use, input::EGameActionType::UseWith, input::EGameActionType::OpenInNewWindow,
-        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::PlayerTradeItem,
-        input::EGameActionType::InspectPlayer, input::EGameActionType::ContextMenuSeparator,
-        input::EGameActionType::OpenManageLootContainers, input::EGameActionType::AddToLootBlackWhitelist,
-        input::EGameActionType::RemoveFromLootBlackWhitelist, input::EGameActionType::ContextMenuSeparator,
-        input::EGameActionType::StashOpenStowStackDialog, input::EGameActionType::StashStowContainerContent,
-        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::GetTextForReport };
+    using Type = input::EGameActionType;
+    static const input::TGameActionTypes layout { Type::Look, Type::InspectObject, Type::OpenCyclopedia,
+        Type::Use, Type::UseWith, Type::OpenInNewWindow, Type::ContextMenuSeparator, Type::PlayerTradeItem,
+        Type::MarketBrowse, Type::ContextMenuSeparator, Type::OpenManageLootContainers,
+        Type::AddToLootBlackWhitelist, Type::RemoveFromLootBlackWhitelist, Type::ContextMenuSeparator,
+        Type::StashOpenStowStackDialog, Type::StashStowContainerContent, Type::ContextMenuSeparator,
+        Type::GetTextForReport };
+    return layout;
+}
+
+const input::TGameActionTypes &containerSlotContextMenuLayout()
+{
+    using Type = input::EGameActionType;
+    static const input::TGameActionTypes layout { Type::Look, Type::InspectObject, Type::OpenCyclopedia,
+        Type::Use, Type::UseWith, Type::Open, Type::OpenInNewWindow, Type::ContextMenuSeparator, Type::Wrap,
+        Type::Unwrap, Type::Rotate, Type::ConfigureShowOffSocket, Type::QuickLoot, Type::ContextMenuSeparator,
+        Type::PlayerTradeItem, Type::MarketBrowse, Type::ContextMenuSeparator, Type::OpenManageLootContainers,
+        Type::AddToLootBlackWhitelist, Type::RemoveFromLootBlackWhitelist, Type::ContextMenuSeparator,
+        Type::StashStowType, Type::StashOpenStowStackDialog, Type::StashStowContainerContent,
+        Type::ContextMenuSeparator, Type::GetTextForReport };
     return layout;
 }
 

@@ -6,8 +6,12 @@
 
 namespace dravo::container {
 
-// The context menu of an object slot, in inventory and container windows
-// alike, by action type, with separators between groups.
-const input::TGameActionTypes &objectSlotContextMenuLayout();
+// The context menus of object slots by action type, with separators between
+// groups. The inventory opens a container only in a window of its own; a
+// container window also opens one in its own place and offers what only a
+// container's slots have: wrapping, rotating, the show-off socket, quick loot
+// and stowing a whole type.
+const input::TGameActionTypes &inventorySlotContextMenuLayout();
+const input::TGameActionTypes &containerSlotContextMenuLayout();
 
 } // namespace dravo::container

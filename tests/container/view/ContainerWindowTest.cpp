@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -317,6 +318,31 @@ TEST_F(ContainerWindowTest, DropsLandOnThePageSlotOrOnTheWholeContainer)
     m_Rig.published.clear();
     QMetaObject::invokeMethod(pItem, "slotDragDropped", Q_ARG(int, 3));
     EXPECT_TRUE(m_Rig.published.empty());
+}
+
+// A container in a window's slot opens in the window's place or in a window
+// of its own, from the menu as from a click; a thing that is no container
+// offers neither.
+TEST_F(ContainerWindowTest, AContainersMenuInAWindowOpensItInPlaceOrInANewWindow)
+{
+    open(bagWith(2, { ids::Bag, ids::Torch }));
+    QQuickItem *pItem = window(2).widgetQuickItem();
+    const auto menuOf = [&](int slot) {
+        QMetaObject::invokeMethod(pItem, "slotClicked", Q_ARG(int, slot), Q_ARG(int, Qt::LeftButton),
+            Q_ARG(int, Qt::ControlModifier));
+        return menuTexts();
+    };
+    const std::string open = qtTrId("context_open").toStdString();
+    const std::string openInNewWindow = qtTrId("context_open_new_window").toStdString();
+    const std::vector<std::string> bag = menuOf(0);
+    const auto inPlace = std::find(bag.begin(), bag.end(), open);
+    ASSERT_NE(inPlace, bag.end()) << ::testing::PrintToString(bag);
+    ASSERT_NE(inPlace + 1, bag.end());
+    EXPECT_EQ(*(inPlace + 1), openInNewWindow) << ::testing::PrintToString(bag);
+    const std::vector<std::string> torch = menuOf(1);
+    EXPECT_EQ(std::count(torch.begin(), torch.end(), open), 0) << ::testing::PrintToString(torch);
+    EXPECT_EQ(std::count(torch.begin(), torch.end(), openInNewWindow), 0);
+    EXPECT_TRUE(m_Rig.published.empty()) << "a menu publishes nothing";
 }
 
 TEST_F(ContainerWindowTest, PageButtonsAskForThePageAndThePreviousOfTheFirstIsTheFirst)

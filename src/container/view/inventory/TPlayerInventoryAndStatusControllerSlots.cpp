@@ -42,7 +42,7 @@ constexpr int StoreInboxSlot = 11;
 TObjectSlotInteraction::TSlotKind inventorySlotKind()
 {
     return { input::EMouseContext::ObjectSlot, gamewindow::TMouseCursorController::REGION_CONTAINER,
-        &objectSlotContextMenuLayout() };
+        &inventorySlotContextMenuLayout() };
 }
 
 } // namespace

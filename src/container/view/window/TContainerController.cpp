@@ -278,7 +278,7 @@ input::TGameActionList TContainerController::slotGameActions(int slot) const
 TObjectSlotInteraction::TSlotKind TContainerController::slotKind() const
 {
     return { input::EMouseContext::ObjectSlot, cursorRegionFor(m_IsUpdatable),
-        &objectSlotContextMenuLayout() };
+        &containerSlotContextMenuLayout() };
 }
 
 void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw)

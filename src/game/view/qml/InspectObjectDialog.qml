@@ -65,6 +65,7 @@ DravoDialog {
                                 model: modelData.imbumentIcons
 
                                 Image {
+                                    objectName: "inspectObjectImbuement" + index
                                     source: modelData
                                     width: 32
                                     height: 32
