@@ -33,16 +33,14 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.bold: true
-            font.pixelSize: DravoStyle.fontSizeLarge
             color: DravoStyle.captionTextColor
         }
-        Text {
+        Label {
             objectName: "startScreenHintText"
             Layout.fillWidth: true
             text: root.richText
             textFormat: Text.RichText
             wrapMode: Text.Wrap
-            font.pixelSize: DravoStyle.fontSizeNormal
             color: DravoStyle.textColor
             onLinkActivated: root.linkClicked(link)
             onHoveredLinkChanged: root.linkHoverChanged(hoveredLink !== "")

@@ -9,7 +9,21 @@ import "qrc:/qmlcomponents"
 Rectangle {
     id: root
 
+    // Null at the program's end, when the controller goes before the window.
     property QtObject startScreen
+    readonly property var eventsScheduleCurrent: root.startScreen !== null ? root.startScreen.eventsScheduleCurrent : []
+    readonly property var eventsScheduleUpcoming: root.startScreen !== null ? root.startScreen.eventsScheduleUpcoming : []
+    readonly property string eventsScheduleCurrentTooltip: root.startScreen !== null ? root.startScreen.eventsScheduleCurrentTooltip : ""
+    readonly property string eventsScheduleUpcomingTooltip: root.startScreen !== null ? root.startScreen.eventsScheduleUpcomingTooltip : ""
+    readonly property string eventsScheduleCurrentSeasonalTooltip: root.startScreen !== null ? root.startScreen.eventsScheduleCurrentSeasonalTooltip : ""
+    readonly property string eventsScheduleUpcomingSeasonalTooltip: root.startScreen !== null ? root.startScreen.eventsScheduleUpcomingSeasonalTooltip : ""
+    readonly property int onlinePlayerCount: root.startScreen !== null ? root.startScreen.onlinePlayerCount : 0
+    readonly property int twitchStreamCount: root.startScreen !== null ? root.startScreen.twitchStreamCount : 0
+    readonly property int twitchViewerCount: root.startScreen !== null ? root.startScreen.twitchViewerCount : 0
+    readonly property int youTubeStreamCount: root.startScreen !== null ? root.startScreen.youTubeStreamCount : 0
+    readonly property int youTubeViewerCount: root.startScreen !== null ? root.startScreen.youTubeViewerCount : 0
+    readonly property string boostedCreatureName: root.startScreen !== null ? root.startScreen.boostedCreatureName : ""
+    readonly property string boostedBossName: root.startScreen !== null ? root.startScreen.boostedBossName : ""
 
     implicitHeight: layout.implicitHeight + 2 * DravoStyle.marginUnrelated
     color: "#cc1c2a3c"
@@ -52,17 +66,17 @@ Rectangle {
             Layout.fillWidth: true
             caption: qsTrId("calendar_current_events_caption")
             objectNamePrefix: "startScreenCurrentEvent"
-            events: root.startScreen.eventsScheduleCurrent
-            tooltip: root.startScreen.eventsScheduleCurrentTooltip
-            seasonalTooltip: root.startScreen.eventsScheduleCurrentSeasonalTooltip
+            events: root.eventsScheduleCurrent
+            tooltip: root.eventsScheduleCurrentTooltip
+            seasonalTooltip: root.eventsScheduleCurrentSeasonalTooltip
         }
         StartScreenEventList {
             Layout.fillWidth: true
             caption: qsTrId("startscreen_upcoming_events_caption")
             objectNamePrefix: "startScreenUpcomingEvent"
-            events: root.startScreen.eventsScheduleUpcoming
-            tooltip: root.startScreen.eventsScheduleUpcomingTooltip
-            seasonalTooltip: root.startScreen.eventsScheduleUpcomingSeasonalTooltip
+            events: root.eventsScheduleUpcoming
+            tooltip: root.eventsScheduleUpcomingTooltip
+            seasonalTooltip: root.eventsScheduleUpcomingSeasonalTooltip
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -70,37 +84,37 @@ Rectangle {
 
             Figure {
                 label: qsTrId("startscreen_players_online")
-                value: root.startScreen.onlinePlayerCount
+                value: root.onlinePlayerCount
                 valueObjectName: "startScreenPlayersOnline"
             }
             Figure {
                 label: qsTrId("startscreen_twitch_streams")
-                value: qsTrId("startscreen_streams_and_viewers").arg(root.startScreen.twitchStreamCount)
-                       .arg(root.startScreen.twitchViewerCount)
+                value: qsTrId("startscreen_streams_and_viewers").arg(root.twitchStreamCount)
+                       .arg(root.twitchViewerCount)
                 valueObjectName: "startScreenTwitchStreams"
             }
             Figure {
                 label: qsTrId("startscreen_youtube_streams")
-                value: qsTrId("startscreen_streams_and_viewers").arg(root.startScreen.youTubeStreamCount)
-                       .arg(root.startScreen.youTubeViewerCount)
+                value: qsTrId("startscreen_streams_and_viewers").arg(root.youTubeStreamCount)
+                       .arg(root.youTubeViewerCount)
                 valueObjectName: "startScreenYouTubeStreams"
             }
         }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: DravoStyle.marginNarrow
-            visible: root.startScreen.boostedCreatureName !== "" || root.startScreen.boostedBossName !== ""
+            visible: root.boostedCreatureName !== "" || root.boostedBossName !== ""
 
             Figure {
-                visible: root.startScreen.boostedCreatureName !== ""
+                visible: root.boostedCreatureName !== ""
                 label: qsTrId("startscreen_boosted_creature")
-                value: root.startScreen.boostedCreatureName
+                value: root.boostedCreatureName
                 valueObjectName: "startScreenBoostedCreature"
             }
             Figure {
-                visible: root.startScreen.boostedBossName !== ""
+                visible: root.boostedBossName !== ""
                 label: qsTrId("startscreen_boosted_boss")
-                value: root.startScreen.boostedBossName
+                value: root.boostedBossName
                 valueObjectName: "startScreenBoostedBoss"
             }
         }

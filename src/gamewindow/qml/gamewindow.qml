@@ -359,7 +359,7 @@ Item {
         id: startScreenCorners
 
         readonly property QtObject startScreen: root.controller !== null ? root.controller.startScreenController : null
-        readonly property real panelWidth: Math.min(320, (root.width - loginForm.width) / 2 - 2 * DravoStyle.marginUnrelated)
+        readonly property real panelWidth: Math.max(0, Math.min(320, (root.width - loginForm.width) / 2 - 2 * DravoStyle.marginUnrelated))
 
         visible: !root.inGame && startScreen !== null
     }
@@ -377,17 +377,14 @@ Item {
         onLinkHoverChanged: root.controller.linkHoverChanged(isOverLink)
     }
 
-    Loader {
+    StartScreenInformation {
         objectName: "startScreenInformation"
         anchors.right: root.right
         anchors.bottom: startScreenButtons.top
         anchors.margins: 12
         width: startScreenCorners.panelWidth
-        active: startScreenCorners.startScreen !== null
         visible: startScreenCorners.visible
-        sourceComponent: StartScreenInformation {
-            startScreen: startScreenCorners.startScreen
-        }
+        startScreen: startScreenCorners.startScreen
     }
 
     RowLayout {
