@@ -81,6 +81,7 @@ protected:
         QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
         config.setValue(QStringLiteral("URLS/loginWebService"), m_service.url());
         config.setValue(QStringLiteral("URLS/clientWebService"), m_web.url());
+        config.setValue(QStringLiteral("URLS/hintsUrl"), m_web.hintsUrl());
         config.setValue(QStringLiteral("NETWORK/gameserverPublicKeyModulus"),
             QString::fromLatin1(m_server.publicModulus().toHex()));
 
