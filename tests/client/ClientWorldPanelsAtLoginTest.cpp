@@ -1,7 +1,8 @@
 // What the character's panel options keep, in the demonstration: a player
 // chooses the defensive stance, chases and folds the inventory panel, logs
-// out to the character list and enters again. The login shows her choices,
-// and the fight modes the client tells the world carry them too.
+// out to the character list and enters again; she folds the button bar and
+// starts the client anew. Each login shows her choices, and the fight modes
+// the client tells the world carry them too.
 #include "ClientDemoFixture.h"
 
 namespace {
@@ -66,6 +67,38 @@ TEST_F(ClientWorldPanelsAtLoginTest, TheStanceChaseAndFoldedInventoryComeBackAtT
     ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(SetTacticsOpcode) > toldAtLogin; }));
     EXPECT_TRUE(toldTactics().endsWith(QLatin1String(DefensiveChasing)))
         << toldTactics().join(' ').toStdString();
+}
+
+// Mira folds her bar and the client ends; in the next run Tobin, whose bar
+// is unfolded, plays first, and then Mira enters again.
+TEST_F(ClientWorldPanelsAtLoginTest, TheButtonBarIsFoldedAsTheCharacterLeftIt)
+{
+    startClientEnteringTheWorld(true);
+    ASSERT_TRUE(showsSoon(QStringLiteral("surveyNoButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("buttonBarOptions"))) << "a new character's bar is unfolded";
+    ASSERT_EQ(click(QStringLiteral("buttonBarDropdown")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("buttonBarOptions")); }));
+    endTheRun([this] {
+        return characterFileMatching(QRegularExpression(QStringLiteral("\"controlButtonsVisible\": *false")));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    startClientLoggingIn(false);
+    enterAs(QStringLiteral("Tobin Ashwell"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("buttonBarOptions")));
+    logOutToTheList();
+    ASSERT_FALSE(HasFatalFailure());
+    enterAs(QStringLiteral("Mira Stonehand"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("defensiveButton")));
+    EXPECT_TRUE(waitUntil([this] { return !shown(QStringLiteral("buttonBarOptions")); }))
+        << "Mira's bar after Tobin's";
+    // A change of another panel option leaves the bar as the login showed it.
+    choose("defensiveButton");
+    EXPECT_FALSE(shown(QStringLiteral("buttonBarOptions"))) << "after a change of stance";
+    EXPECT_EQ(property(QStringLiteral("buttonBarDropdown checked")), QStringLiteral("false"));
 }
 
 } // namespace
