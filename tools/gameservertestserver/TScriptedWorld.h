@@ -83,6 +83,10 @@ public:
     // them, its "characters" and "worlds": the store's main character change
     // offers those that are not the account's main character.
     void setAccountCharacters(const QJsonArray &characters, const QJsonArray &worlds);
+    // Those characters as the world has them now, for the login service to
+    // list: each one the world lets in with the outfit it wears and the level
+    // it has reached, and the main character as the store made it.
+    QJsonArray accountCharacters() const;
     // Time between the steps of a path; a single step is answered at once.
     void setStepInterval(int milliseconds);
     // What the world sends without being asked waits, as behind a slow
@@ -1175,6 +1179,7 @@ private:
     // The account's characters and its main one, as the login service lists
     // them until a main character change.
     std::vector<TServerMessageWriter::TMainCharacterCandidate> m_AccountCharacters;
+    QJsonArray m_AccountCharacterList;
     QString m_MainCharacter;
     QString m_StoreImageBaseUrl;
     QString m_LoginRefusal;
