@@ -798,6 +798,10 @@ private:
     void writeHouseMarks(TWriter &writer) const;
     // The bank balance, which the houses tab shows beside a town's houses.
     void writeHouseBalance(TWriter &writer) const;
+    // What a look at the door adds when it is a house's entrance: the
+    // house's name and whether it is rented, for rent or on auction, as the
+    // houses tab tells it; empty for any other field.
+    QString houseOfDoor(const TWorldPosition &door) const;
     // The village's record of the house, made when it had none; null without
     // the cyclopedia's data.
     TServerMessageWriter::THouseState *houseState(quint32 houseID);
@@ -930,6 +934,13 @@ private:
     void trackImbuements(TClientMessageReader &reader, TWriter &writer);
     void writeImbuingDialog(TWriter &writer) const;
     void writeImbuementDurations(TWriter &writer) const;
+    // The imbuement slots of the object at the place, each with its
+    // imbuement and the time it has left or empty: the shrine's slots of what
+    // the body wears, none for anything else. A look and an inspection name
+    // them as "Basic Void 20:00h, Empty Slot".
+    using TImbuementSlots = std::vector<std::optional<TServerMessageWriter::TWornImbuement>>;
+    TImbuementSlots imbuementsAt(const TObjectPlace &place) const;
+    static QString describeImbuements(const TImbuementSlots &imbuements);
     // The carried gold pays first, the bank the rest; false, and nothing
     // paid, when both do not reach the price.
     bool payGold(quint64 price, TWriter &writer);
