@@ -17,8 +17,8 @@
 // one: the village by default, the tests' meadow or a world file of one's
 // own. Prints the RSA modulus that the client's configuration must name
 // (NETWORK/gameserverPublicKeyModulus), with --login-service the addresses
-// of the login service and the client web service on the next two lines,
-// then serves until killed.
+// of the login service, the client web service and its hints document on
+// the next three lines, then serves until killed.
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -37,7 +37,7 @@ int main(int argc, char **argv)
         QStringLiteral("world"), QStringLiteral("village"));
     const QCommandLineOption loginService(QStringLiteral("login-service"),
         QStringLiteral("Serve the demonstration account's login service, with its survey, and the client "
-                       "web service beside the world; their addresses follow the modulus."));
+                       "web service beside the world; their addresses and the hints' follow the modulus."));
     parser.addOptions({ protectedPort, unprotectedPort, enterAtLogin, worldFile, loginService });
     parser.process(application);
 
@@ -105,7 +105,8 @@ int main(int argc, char **argv)
     }
     std::printf("%s\n", server.publicModulus().toHex().constData());
     if (parser.isSet(loginService)) {
-        std::printf("%s\n%s\n", qPrintable(service.url().toString()), qPrintable(web.url().toString()));
+        std::printf("%s\n%s\n%s\n", qPrintable(service.url().toString()), qPrintable(web.url().toString()),
+            qPrintable(web.hintsUrl().toString()));
     }
     std::fflush(stdout);
     return QCoreApplication::exec();
