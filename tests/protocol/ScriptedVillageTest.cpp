@@ -927,7 +927,8 @@ TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
 
 TEST_F(ScriptedVillageTest, TheShrineImbuesTheWornArmourForGoldAndAstralSources)
 {
-    constexpr int RefreshOpcode = 235, MessageDialogOpcode = 237, DurationsOpcode = 93;
+    constexpr int RefreshOpcode = 235, MessageDialogOpcode = 237, DurationsOpcode = 93,
+                  InspectionOpcode = 118;
     enterAt(at(25, 26));
     auto messages = use([](auto *p) { setMapObject(p, at(25, 27), 1); }, typeNamed("imbuing shrine"), 0);
     ASSERT_EQ(typesOf(messages),
@@ -982,7 +983,7 @@ TEST_F(ScriptedVillageTest, TheShrineImbuesTheWornArmourForGoldAndAstralSources)
         p->set_kind(0);
         armour(p);
     }));
-    ASSERT_EQ(typesOf(messages), std::vector<int> { 118 });
+    ASSERT_EQ(typesOf(messages), std::vector<int> { InspectionOpcode });
     const auto &inspection = messages[0].GetExtension(pp::gameserver_inspection_list);
     ASSERT_EQ(inspection.objects_size(), 1);
     EXPECT_EQ(std::vector<quint32>(inspection.objects(0).imbuement_icon_ids().begin(),
