@@ -429,4 +429,46 @@ TEST_F(ClientWorldStorePurchasesTest, AHealthPotionBoughtIsDrunkFromAnActionButt
     EXPECT_NE(
         property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")), QString::number(potion()));
 }
+
+// Food bought in the store is food: the cake moved from the store inbox into
+// the backpack is eaten with Use from its menu, as an apple is.
+TEST_F(ClientWorldStorePurchasesTest, ACakeBoughtIsEatenFromTheBackpack)
+{
+    const quint16 cake = dravo::worldobjects::findObjectType(QStringLiteral("fresh cake"))->id;
+    const auto cakesInTheBackpack = [&] {
+        int count = 0;
+        for (const auto &object : m_world.inventoryObject(3)->contents->objects)
+            count += object.typeID == cake ? object.count : 0;
+        return count;
+    };
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    QString message;
+    buyTheOffer(QStringLiteral("Cakes"), QStringLiteral("Fresh Cake"), message);
+    ASSERT_FALSE(HasFatalFailure());
+    closeTheStore();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) == QString::number(cake);
+    })) << texts(QStringLiteral("containerWindow@0")).toStdString();
+    ASSERT_TRUE(dragTheFirstSlotOnto(QStringLiteral("inventorySlot3")));
+    ASSERT_TRUE(waitUntil([&] { return cakesInTheBackpack() == 1; }));
+
+    ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(
+        waitUntil([&] { return !texts(QStringLiteral("containerWindow@0")).contains("Store Inbox"); }));
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(
+        property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")), QString::number(cake));
+    const quint16 fedBefore = m_world.playerValues().foodSeconds;
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("containerSlot0 16 16"), QStringLiteral("Use")));
+    EXPECT_TRUE(waitUntil([&] { return cakesInTheBackpack() == 0; })) << worldsView();
+    EXPECT_GT(m_world.playerValues().foodSeconds, fedBefore);
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) != QString::number(cake);
+    }));
+    EXPECT_FALSE(texts(QStringLiteral("mainChatOutput")).contains(QLatin1String("You cannot use this object.")));
+}
 } // namespace
