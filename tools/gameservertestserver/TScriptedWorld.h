@@ -182,6 +182,8 @@ public:
     const TCreatureDescription &creature(quint32 creatureID) const;
     // The id of the creature of that name; 0 for none.
     quint32 creatureNamed(const QString &name) const;
+    // Whether the player is in a fight, which she may not log out of.
+    bool inFight() const;
     bool isAlive(quint32 creatureID) const;
     // Ground and other objects at a position, bottom first; creatures aside.
     std::vector<quint16> objectsAt(const TWorldPosition &position) const;
@@ -202,6 +204,8 @@ public:
     QByteArray enterWorldMessages();
     // The character's skills and capacity, as entering the world sends them.
     const TServerMessageWriter::TPlayerSkills &playerSkills() const { return m_Character.skills; }
+    // Her hit points, mana, food and the rest of the player values message.
+    const TServerMessageWriter::TPlayerValues &playerValues() const { return m_Character.values; }
 
     // The player stands there from now on, as a test wants it before the
     // client enters the world.
@@ -571,6 +575,9 @@ private:
     bool castSpell(const QString &text, TWriter &writer);
     // Why the player cannot cast the spell now; empty when she can.
     QString castRefusal(const TWorldSpell &spell, qint64 now) const;
+    // The monster an attack spell strikes: the one the player attacks, or
+    // else the nearest she sees; 0 for none.
+    quint32 spellTarget() const;
     void answerAsNpc(quint32 npcID, const QString &text, TWriter &writer);
     void answerPrivately(const QString &receiver, TWriter &writer);
     void talkInChannel(quint16 channelID, const QString &text, TWriter &writer);
@@ -591,9 +598,10 @@ private:
     // monster is refused.
     void attack(quint32 creatureID, TWriter &writer);
     void fightRound();
-    // Whether the player is in a fight, which she may not log out of.
-    bool inFight() const;
     void hitMonster(quint32 monsterID, TWriter &writer);
+    // The blow of the player's weapon or spell takes the hitpoints from the
+    // monster, which fights back from now on; one of 0 misses.
+    void damageMonster(quint32 monsterID, int damage, TWriter &writer);
     void hitPlayer(quint32 monsterID, TWriter &writer);
     void slay(quint32 monsterID, TWriter &writer);
     void respawn(const TWorldDescription::TMonster &spawn);
