@@ -471,4 +471,49 @@ TEST_F(ClientWorldStorePurchasesTest, ACakeBoughtIsEatenFromTheBackpack)
     }));
     EXPECT_FALSE(texts(QStringLiteral("mainChatOutput")).contains(QLatin1String("You cannot use this object.")));
 }
+
+// Free capacity is what she may carry less all she carries: the cake waiting
+// in the store inbox weighs nothing on her, in the backpack its 5 ounces,
+// dropped where she stands nothing again; the panel and the world agree.
+TEST_F(ClientWorldStorePurchasesTest, TheCapacityFollowsTheCakeIntoTheBackpackAndOntoTheFloor)
+{
+    const auto capacityShown = [this] { return property(QStringLiteral("capacityValue text")).toInt(); };
+    const auto capacityIs = [&](int ounces) {
+        return waitUntil([&] {
+            return capacityShown() == ounces && m_world.playerValues().capacity / 100 == quint32(ounces);
+        });
+    };
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    QString message;
+    buyTheOffer(QStringLiteral("Cakes"), QStringLiteral("Fresh Cake"), message);
+    ASSERT_FALSE(HasFatalFailure());
+    closeTheStore();
+    ASSERT_FALSE(HasFatalFailure());
+    const int empty = capacityShown();
+    ASSERT_GT(empty, 5);
+    EXPECT_EQ(m_world.playerValues().capacity / 100, quint32(empty));
+
+    ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+    const QString cake =
+        QString::number(dravo::worldobjects::findObjectType(QStringLiteral("fresh cake"))->id);
+    ASSERT_TRUE(waitUntil(
+        [&] { return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) == cake; }));
+    ASSERT_TRUE(dragTheFirstSlotOnto(QStringLiteral("inventorySlot3")));
+    EXPECT_TRUE(capacityIs(empty - 5)) << capacityShown();
+
+    ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(
+        waitUntil([&] { return !texts(QStringLiteral("containerWindow@0")).contains("Store Inbox"); }));
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")), cake);
+    const QRectF slot = itemRect(QStringLiteral("containerSlot0"));
+    const QRectF map = itemRect(QStringLiteral("mapWindow"));
+    const QStringList field = at(m_playerX, m_playerY).split(QLatin1Char(' '));
+    ASSERT_TRUE(ok(QStringLiteral("drag containerSlot0 16 16 %1 %2")
+                       .arg(map.x() + field.value(0).toDouble() - slot.x())
+                       .arg(map.y() + field.value(1).toDouble() - slot.y())));
+    EXPECT_TRUE(capacityIs(empty)) << capacityShown() << " " << worldsView();
+}
 } // namespace

@@ -306,6 +306,9 @@ public:
     static constexpr const char *StoreCoinRecipient = "Tomas Ashdown";
     // The inventory's slot of the store inbox.
     static constexpr quint8 StoreInboxSlot = 11;
+    // What an inventory weighs on its character, in hundredths of an ounce:
+    // all of it but what waits in the store inbox.
+    static quint64 carriedWeight(const std::map<quint8, TWorldObject> &inventory);
     // The pictures of the store, below the stand-in web service's address:
     // offer-<offer id>.png for each offer that the world does not picture as
     // its mount or object, the category icons
@@ -705,7 +708,12 @@ private:
     // change, whatever made it.
     std::map<quint16, quint64> carriedCounts() const;
     void writeCarriedCounts(TWriter &writer);
+    // Tells the counts, and the free capacity with the player values, once
+    // what she carries changed.
     void followCarriedCounts(TWriter &writer);
+    // Her total capacity, her own and her wheel's, less the weight of all
+    // she carries, in hundredths of an ounce (TScriptedWorldPlayer.cpp).
+    quint32 freeCapacity() const;
     // Removes what the player carries of a type; false when there is too little.
     bool removeCarried(quint16 typeID, quint64 count, TWriter &writer);
     // Into the backpack, piles filled up first.
