@@ -147,7 +147,8 @@ protected:
                                  .arg(character.hitpoints + wheel.hitpoints)
                                  .arg(character.maxHitpoints + wheel.hitpoints),
             QStringLiteral("%1/%2").arg(character.mana + wheel.mana).arg(character.maxMana + wheel.mana),
-            QString::number((character.skills.totalCapacity - TScriptedWorld::carriedWeight(character.inventory)) / 100 +
+            QString::number(
+                (character.skills.totalCapacity - TScriptedWorld::carriedWeight(character.inventory)) / 100 +
                 wheel.capacity) };
         for (std::size_t skill = 0; skill < SkillCaptions.size(); ++skill)
             values << QStringLiteral("%1|%2")

@@ -197,7 +197,8 @@ TEST_F(ClientWorldDefaultBarTest, AnAttackSpellStrikesOnlyAMonsterInItsReach)
     const struct {
         int fieldsAway;
         const char *refusal;
-    } refused[] = { { 0, "There is no creature in sight to attack." }, { 3, "Your target is too far away." } };
+    } refused[] = { { 0, "There is no creature in sight to attack." },
+        { 3, "Your target is too far away." } };
     for (const auto &cast : refused) {
         SCOPED_TRACE(cast.refusal);
         if (cast.fieldsAway > 0)

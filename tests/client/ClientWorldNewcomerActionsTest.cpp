@@ -170,8 +170,9 @@ TEST_F(ClientWorldNewcomerActionsTest, TheValuesShownHoldWhatTheWheelsSummaryGra
     const auto own = dravo::testserver::readWorldFile(TScriptedWorld::villageFile()).player;
     const int hitpointsGranted = granted("Hit Points"), manaGranted = granted("Mana");
     // Free capacity: all she may carry less what she carries.
-    const QString capacityHeld = QString::number(
-        (own.skills.totalCapacity - TScriptedWorld::carriedWeight(own.inventory)) / 100 + granted("Capacity"));
+    const QString capacityHeld =
+        QString::number((own.skills.totalCapacity - TScriptedWorld::carriedWeight(own.inventory)) / 100 +
+            granted("Capacity"));
     const QStringList expected { QStringLiteral("%1/%2")
                                      .arg(own.hitpoints + hitpointsGranted)
                                      .arg(own.maxHitpoints + hitpointsGranted),

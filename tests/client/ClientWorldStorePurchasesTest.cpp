@@ -508,7 +508,8 @@ TEST_F(ClientWorldStorePurchasesTest, ACakeBoughtIsEatenFromTheBackpack)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
-        return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) == QString::number(cake);
+        return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) ==
+            QString::number(cake);
     })) << texts(QStringLiteral("containerWindow@0")).toStdString();
     ASSERT_TRUE(dragTheFirstSlotOnto(QStringLiteral("inventorySlot3")));
     ASSERT_TRUE(waitUntil([&] { return cakesInTheBackpack() == 1; }));
@@ -525,9 +526,11 @@ TEST_F(ClientWorldStorePurchasesTest, ACakeBoughtIsEatenFromTheBackpack)
     EXPECT_TRUE(waitUntil([&] { return cakesInTheBackpack() == 0; })) << worldsView();
     EXPECT_GT(m_world.playerValues().foodSeconds, fedBefore);
     EXPECT_TRUE(waitUntil([&] {
-        return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) != QString::number(cake);
+        return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) !=
+            QString::number(cake);
     }));
-    EXPECT_FALSE(texts(QStringLiteral("mainChatOutput")).contains(QLatin1String("You cannot use this object.")));
+    EXPECT_FALSE(
+        texts(QStringLiteral("mainChatOutput")).contains(QLatin1String("You cannot use this object.")));
 }
 
 // Free capacity is what she may carry less all she carries: the cake waiting

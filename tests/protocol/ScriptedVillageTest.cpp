@@ -1372,7 +1372,8 @@ TEST_F(ScriptedVillageTest, ACorpseOpensAndItsLootMovesIntoTheBackpack)
     ASSERT_EQ(messages.size(), 4u);
     const auto &carriedNow = messages[2].GetExtension(pp::gameserver_player_inventory);
     EXPECT_EQ(messages[3].GetExtension(pp::gameserver_player_data_current).capacity(),
-        freeCapacity - dravo::worldobjects::findObjectType(static_cast<quint16>(loot.type_id()))->weight * count);
+        freeCapacity -
+            dravo::worldobjects::findObjectType(static_cast<quint16>(loot.type_id()))->weight * count);
     EXPECT_TRUE(std::any_of(carriedNow.items().begin(), carriedNow.items().end(), [&](const auto &item) {
         return item.object().type_id() == loot.type_id() && item.count() >= count;
     }));
