@@ -41,7 +41,7 @@ scripts/install-deps.sh
 source scripts/ci-options.sh
 targets=(client client_files assetgenerator)
 if [ "$scripted_world" = true ]; then
-    targets+=(gameworldserver loginservicetestserver)
+    targets+=(gameworldserver)
 fi
 scripts/build.sh -B build "${ci_options[@]}" --target "${targets[@]}"
 # build/ is the installation's base directory. Without the game's own asset
@@ -79,15 +79,14 @@ line_of() {
     return 1
 }
 
-# The demonstration account's world "Aurelia" is 127.0.0.1:7172.
-build/tools/gameworldserver/gameworldserver --port 7172 > "$work/world.txt" &
+# The demonstration account's world "Aurelia" is 127.0.0.1:7172. The world
+# serves the login service too, which lists the characters as they left it.
+build/tools/gameworldserver/gameworldserver --port 7172 --login-service > "$work/world.txt" &
 pids+=($!)
 modulus=$(line_of "$work/world.txt" 1 $!)
-build/tools/loginservicetestserver/loginservicetestserver --survey > "$work/service.txt" &
-pids+=($!)
-service=$(line_of "$work/service.txt" 1 $!)
-news=$(line_of "$work/service.txt" 2 $!)
-hints=$(line_of "$work/service.txt" 3 $!)
+service=$(line_of "$work/world.txt" 2 $!)
+news=$(line_of "$work/world.txt" 3 $!)
+hints=$(line_of "$work/world.txt" 4 $!)
 
 mkdir -p build/conf
 [ -f build/conf/config.ini ] || cp conf/config.ini build/conf/config.ini

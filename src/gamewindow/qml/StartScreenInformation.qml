@@ -30,31 +30,6 @@ Rectangle {
     border.color: DravoStyle.frameColor
     radius: 4
 
-    component Figure: RowLayout {
-        property alias label: labelText.text
-        property alias value: valueText.text
-        property alias valueObjectName: valueText.objectName
-
-        Layout.fillWidth: true
-        spacing: DravoStyle.marginRelated
-
-        Label {
-            id: labelText
-
-            textFormat: Text.PlainText
-            color: DravoStyle.labelTextColor
-        }
-        Label {
-            id: valueText
-
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignRight
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            color: DravoStyle.textColor
-        }
-    }
-
     ColumnLayout {
         id: layout
 
@@ -82,18 +57,18 @@ Rectangle {
             Layout.fillWidth: true
             spacing: DravoStyle.marginNarrow
 
-            Figure {
+            StartScreenFigure {
                 label: qsTrId("startscreen_players_online")
                 value: root.onlinePlayerCount
                 valueObjectName: "startScreenPlayersOnline"
             }
-            Figure {
+            StartScreenFigure {
                 label: qsTrId("startscreen_twitch_streams")
                 value: qsTrId("startscreen_streams_and_viewers").arg(root.twitchStreamCount)
                        .arg(root.twitchViewerCount)
                 valueObjectName: "startScreenTwitchStreams"
             }
-            Figure {
+            StartScreenFigure {
                 label: qsTrId("startscreen_youtube_streams")
                 value: qsTrId("startscreen_streams_and_viewers").arg(root.youTubeStreamCount)
                        .arg(root.youTubeViewerCount)
@@ -105,13 +80,13 @@ Rectangle {
             spacing: DravoStyle.marginNarrow
             visible: root.boostedCreatureName !== "" || root.boostedBossName !== ""
 
-            Figure {
+            StartScreenFigure {
                 visible: root.boostedCreatureName !== ""
                 label: qsTrId("startscreen_boosted_creature")
                 value: root.boostedCreatureName
                 valueObjectName: "startScreenBoostedCreature"
             }
-            Figure {
+            StartScreenFigure {
                 visible: root.boostedBossName !== ""
                 label: qsTrId("startscreen_boosted_boss")
                 value: root.boostedBossName
