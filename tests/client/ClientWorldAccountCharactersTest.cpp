@@ -138,7 +138,8 @@ protected:
     }
 
     // Hit points, mana and capacity as the status bar and the inventory
-    // show them, her own and her wheel's, then each skill with its value.
+    // show them, her own and her wheel's (the capacity less what she
+    // carries), then each skill with its value.
     static QStringList strength(const TWorldDescription::TCharacter &character)
     {
         const TWheelGrants &wheel = WheelGrants.at(character.vocation);
@@ -146,7 +147,9 @@ protected:
                                  .arg(character.hitpoints + wheel.hitpoints)
                                  .arg(character.maxHitpoints + wheel.hitpoints),
             QStringLiteral("%1/%2").arg(character.mana + wheel.mana).arg(character.maxMana + wheel.mana),
-            QString::number(character.skills.totalCapacity / 100 + wheel.capacity) };
+            QString::number(
+                (character.skills.totalCapacity - TScriptedWorld::carriedWeight(character.inventory)) / 100 +
+                wheel.capacity) };
         for (std::size_t skill = 0; skill < SkillCaptions.size(); ++skill)
             values << QStringLiteral("%1|%2")
                           .arg(QLatin1String(SkillCaptions[skill]))

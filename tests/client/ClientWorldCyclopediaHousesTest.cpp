@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QRectF>
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 
@@ -293,6 +294,44 @@ TEST_F(ClientWorldCyclopediaHousesTest, MyHousesListsOnlyTheHousesThePlayerHas)
     EXPECT_EQ(runDriverCommand(QStringLiteral("property housesTownFilter displayText")),
         QStringLiteral("My Houses"));
     EXPECT_FALSE(listed().contains(QLatin1String("Cellar House"))) << listed().toStdString();
+}
+
+// Each house counts the beds its building holds on the village's map, every
+// field of its floors, as a player finds them looking at each.
+TEST_F(ClientWorldCyclopediaHousesTest, EachHouseCountsTheBedsStandingInIt)
+{
+    const auto village = dravo::testserver::readWorldFile(TScriptedWorld::villageFile());
+    ASSERT_TRUE(village.cyclopedia.has_value());
+    const quint16 bed = dravo::worldobjects::findObjectType(QStringLiteral("bed"))->id;
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    for (const auto &house : village.cyclopedia->buildings) {
+        SCOPED_TRACE(house.name.toStdString());
+        int beds = 0;
+        for (const auto &[position, objects] : village.map.fields()) {
+            const bool inside = position.x >= house.firstCorner.x && position.x <= house.lastCorner.x &&
+                position.y >= house.firstCorner.y && position.y <= house.lastCorner.y &&
+                position.z >= house.firstCorner.z && position.z <= house.lastCorner.z;
+            beds += inside ? static_cast<int>(std::count_if(objects.begin(), objects.end(),
+                                 [bed](const auto &object) { return object.typeID == bed; }))
+                           : 0;
+        }
+        EXPECT_GT(beds, 0);
+        // The row of the house in the list, its name first, its beds after its size.
+        QString row;
+        EXPECT_TRUE(waitUntil([&] {
+            const QString shown = runDriverCommand(QStringLiteral("texts housesList"));
+            const int at = shown.indexOf(house.name);
+            row = at < 0 ? QString() : shown.mid(at);
+            return row.contains(QLatin1String("Beds:"));
+        })) << worldsView();
+        const int bedsAt = row.indexOf(QLatin1String("Beds:"));
+        EXPECT_EQ(row.mid(bedsAt, row.indexOf(QLatin1Char('|'), bedsAt) - bedsAt).trimmed().toStdString(),
+            QStringLiteral("Beds: %1").arg(beds).toStdString())
+            << row.toStdString();
+    }
 }
 
 TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromItsMapData)

@@ -55,6 +55,23 @@ protected:
     {
         return waitUntil([&] { return texts(QStringLiteral("speechBubbleOvelay")).contains(text); });
     }
+
+    // The player taken to the field so many fields west of the wolf.
+    quint32 standWestOfTheWolf(int fields)
+    {
+        const quint32 wolf = m_world.creatureNamed(QStringLiteral("Wolf"));
+        const dravo::testserver::TWorldPosition at = m_world.creaturePosition(wolf);
+        m_world.teleportPlayer({ at.x - fields, at.y, at.z });
+        return wolf;
+    }
+
+    // Back where the village starts her, far from the wolf, which gives up
+    // on her there, so that she may log out.
+    void leaveTheWolf(const dravo::testserver::TWorldPosition &start)
+    {
+        m_world.teleportPlayer(start);
+        ASSERT_TRUE(waitUntil([this] { return !m_world.inFight(); }));
+    }
 };
 
 // The knight's first two buttons use a health and a mana potion on her: each
@@ -138,7 +155,12 @@ TEST_F(ClientWorldDefaultBarTest, EveryCharacterCastsTheSpellsOfItsOwnBar)
 
     {
         SCOPED_TRACE("Mira Stonehand, a knight");
+        // The attack spells on the bar strike the wolf beside her.
+        const dravo::testserver::TWorldPosition start = m_world.playerPosition();
+        standWestOfTheWolf(1);
         castTheBar({ 3, 4 });
+        ASSERT_FALSE(HasFatalFailure());
+        leaveTheWolf(start);
         ASSERT_FALSE(HasFatalFailure());
         m_world.changePlayerValues([](TPlayerValues &values) { values.mana = 0; });
         ASSERT_TRUE(statusBarShows(QStringLiteral("/2030"), QStringLiteral("0/400")));
@@ -153,7 +175,49 @@ TEST_F(ClientWorldDefaultBarTest, EveryCharacterCastsTheSpellsOfItsOwnBar)
     enterAs(QStringLiteral("Tobin Ashwell"));
     ASSERT_FALSE(HasFatalFailure());
     SCOPED_TRACE("Tobin Ashwell, a druid");
+    standWestOfTheWolf(1);
     castTheBar({ 3, 4, 5 });
+}
+
+// The knight's attack spell strikes a monster beside her: with none in
+// sight, or the wolf three fields away, the world says why not and takes no
+// mana; beside the wolf it takes the mana, and the wolf bleeds and loses
+// the spell's hitpoints, as the server log tells.
+TEST_F(ClientWorldDefaultBarTest, AnAttackSpellStrikesOnlyAMonsterInItsReach)
+{
+    m_world.setRegenerationInterval(0);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto castF4 = [this] {
+        ASSERT_TRUE(
+            waitUntil([&] { return property(button(4) + QStringLiteral(" cooldownRunning")) == "false"; }));
+        ASSERT_TRUE(ok(QStringLiteral("key F4")));
+    };
+    const quint32 mana = m_world.playerMana();
+    const struct {
+        int fieldsAway;
+        const char *refusal;
+    } refused[] = { { 0, "There is no creature in sight to attack." },
+        { 3, "Your target is too far away." } };
+    for (const auto &cast : refused) {
+        SCOPED_TRACE(cast.refusal);
+        if (cast.fieldsAway > 0)
+            standWestOfTheWolf(cast.fieldsAway);
+        castF4();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(mapShows(QLatin1String(cast.refusal)))
+            << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
+        EXPECT_EQ(m_world.playerMana(), mana);
+    }
+    EXPECT_TRUE(statusBarShows(QStringLiteral("/"), QStringLiteral("%1/").arg(mana)));
+
+    const quint32 wolf = standWestOfTheWolf(1);
+    castF4();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([&] { return m_world.playerMana() == mana - 10; }));
+    EXPECT_TRUE(serverLogShows(QStringLiteral("A wolf loses 10 hitpoints due to your attack.")))
+        << texts(QStringLiteral("mainChatOutput")).toStdString();
+    EXPECT_LT(m_world.creature(wolf).healthPercent, 100);
 }
 
 // Resting on a button, the pointer calls up what the button holds: the

@@ -169,7 +169,10 @@ TEST_F(ClientWorldNewcomerActionsTest, TheValuesShownHoldWhatTheWheelsSummaryGra
 
     const auto own = dravo::testserver::readWorldFile(TScriptedWorld::villageFile()).player;
     const int hitpointsGranted = granted("Hit Points"), manaGranted = granted("Mana");
-    const QString capacityHeld = QString::number(own.skills.totalCapacity / 100 + granted("Capacity"));
+    // Free capacity: all she may carry less what she carries.
+    const QString capacityHeld =
+        QString::number((own.skills.totalCapacity - TScriptedWorld::carriedWeight(own.inventory)) / 100 +
+            granted("Capacity"));
     const QStringList expected { QStringLiteral("%1/%2")
                                      .arg(own.hitpoints + hitpointsGranted)
                                      .arg(own.maxHitpoints + hitpointsGranted),

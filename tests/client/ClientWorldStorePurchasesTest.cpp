@@ -109,6 +109,34 @@ protected:
                     .arg(target.center().y() - slot.y()));
     }
 
+    static QString cake()
+    {
+        return QString::number(dravo::worldobjects::findObjectType(QStringLiteral("fresh cake"))->id);
+    }
+
+    // A fresh cake bought, and the store inbox open where it waits.
+    void buyACakeAndLookIntoTheStoreInbox()
+    {
+        QString message;
+        buyTheOffer(QStringLiteral("Cakes"), QStringLiteral("Fresh Cake"), message);
+        ASSERT_FALSE(HasFatalFailure());
+        closeTheStore();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) == cake();
+        })) << texts(QStringLiteral("containerWindow@0")).toStdString();
+    }
+
+    // The inbox's window closes, the backpack's opens in its place.
+    void openTheBackpackInsteadOfTheInbox()
+    {
+        ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(
+            waitUntil([&] { return !texts(QStringLiteral("containerWindow@0")).contains("Store Inbox"); }));
+        openTheBackpack();
+    }
+
     static quint16 potion()
     {
         return dravo::worldobjects::findObjectType(QStringLiteral("health potion"))->id;
@@ -469,11 +497,7 @@ TEST_F(ClientWorldStorePurchasesTest, AHealthPotionBoughtIsDrunkFromAnActionButt
     EXPECT_EQ(potionsInTheBackpack(), 1);
     EXPECT_TRUE(waitUntil([&] { return texts(QStringLiteral("speechBubbleOvelay")).contains("Aaaah..."); }));
 
-    // The inbox's window closes, the backpack's opens in its place.
-    ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
-    ASSERT_TRUE(
-        waitUntil([&] { return !texts(QStringLiteral("containerWindow@0")).contains("Store Inbox"); }));
-    openTheBackpack();
+    openTheBackpackInsteadOfTheInbox();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(
         property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")), QString::number(potion()));
@@ -486,5 +510,68 @@ TEST_F(ClientWorldStorePurchasesTest, AHealthPotionBoughtIsDrunkFromAnActionButt
     EXPECT_EQ(potionsInTheBackpack(), 0);
     EXPECT_NE(
         property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")), QString::number(potion()));
+}
+
+// Food bought in the store is food: the cake moved from the store inbox into
+// the backpack is eaten with Use from its menu, as an apple is.
+TEST_F(ClientWorldStorePurchasesTest, ACakeBoughtIsEatenFromTheBackpack)
+{
+    const auto cakesInTheBackpack = [&] {
+        int count = 0;
+        for (const auto &object : m_world.inventoryObject(3)->contents->objects)
+            count += QString::number(object.typeID) == cake() ? object.count : 0;
+        return count;
+    };
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    buyACakeAndLookIntoTheStoreInbox();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(dragTheFirstSlotOnto(QStringLiteral("inventorySlot3")));
+    ASSERT_TRUE(waitUntil([&] { return cakesInTheBackpack() == 1; }));
+
+    openTheBackpackInsteadOfTheInbox();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")), cake());
+    const quint16 fedBefore = m_world.playerValues().foodSeconds;
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("containerSlot0 16 16"), QStringLiteral("Use")));
+    EXPECT_TRUE(waitUntil([&] { return cakesInTheBackpack() == 0; })) << worldsView();
+    EXPECT_GT(m_world.playerValues().foodSeconds, fedBefore);
+    EXPECT_TRUE(waitUntil(
+        [&] { return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) != cake(); }));
+    EXPECT_FALSE(
+        texts(QStringLiteral("mainChatOutput")).contains(QLatin1String("You cannot use this object.")));
+}
+
+// Free capacity is what she may carry less all she carries: the cake waiting
+// in the store inbox weighs nothing on her, in the backpack its 5 ounces,
+// dropped where she stands nothing again; the panel and the world agree.
+TEST_F(ClientWorldStorePurchasesTest, TheCapacityFollowsTheCakeIntoTheBackpackAndOntoTheFloor)
+{
+    const auto capacityShown = [this] { return property(QStringLiteral("capacityValue text")).toInt(); };
+    const auto capacityIs = [&](int ounces) {
+        return waitUntil([&] {
+            return capacityShown() == ounces && m_world.playerValues().capacity / 100 == quint32(ounces);
+        });
+    };
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    buyACakeAndLookIntoTheStoreInbox();
+    ASSERT_FALSE(HasFatalFailure());
+    const int empty = capacityShown();
+    ASSERT_GT(empty, 5);
+    EXPECT_EQ(m_world.playerValues().capacity / 100, quint32(empty));
+    ASSERT_TRUE(dragTheFirstSlotOnto(QStringLiteral("inventorySlot3")));
+    EXPECT_TRUE(capacityIs(empty - 5)) << capacityShown();
+
+    openTheBackpackInsteadOfTheInbox();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")), cake());
+    const QRectF slot = itemRect(QStringLiteral("containerSlot0"));
+    const QRectF map = itemRect(QStringLiteral("mapWindow"));
+    const QStringList field = at(m_playerX, m_playerY).split(QLatin1Char(' '));
+    ASSERT_TRUE(ok(QStringLiteral("drag containerSlot0 16 16 %1 %2")
+                       .arg(map.x() + field.value(0).toDouble() - slot.x())
+                       .arg(map.y() + field.value(1).toDouble() - slot.y())));
+    EXPECT_TRUE(capacityIs(empty)) << capacityShown() << " " << worldsView();
 }
 } // namespace

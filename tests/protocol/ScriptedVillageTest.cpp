@@ -382,6 +382,7 @@ TEST_P(ScriptedVillageRewardTest, APickedRewardArrivesInTheBackpack)
         return count;
     };
     const quint32 ropes = carried("rope"), torches = carried("torch");
+    const quint32 freeCapacity = m_World.playerValues().capacity;
     if (pick.capacity != 0)
         m_World.changePlayerValues([&](auto &values) { values.capacity = pick.capacity; });
     const auto messages = send(collectReward(pick.picked));
@@ -402,9 +403,10 @@ TEST_P(ScriptedVillageRewardTest, APickedRewardArrivesInTheBackpack)
     quint32 weight = 0;
     for (const auto &[name, count] : pick.picked)
         weight += (std::string(name) == "rope" ? 1800 : 500) * count;
+    // The reward weighs on her beside all she carried before.
     EXPECT_EQ(
         first(messages, PlayerDataCurrentOpcode).GetExtension(pp::gameserver_player_data_current).capacity(),
-        m_World.playerSkills().totalCapacity - weight);
+        freeCapacity - weight);
     EXPECT_EQ(textsOf(messages, Look),
         std::vector<std::string> { "You received " + pick.received + ". They are in your backpack." });
     quint32 pickedRopes = 0, pickedTorches = 0;
@@ -844,8 +846,9 @@ TEST_F(ScriptedVillageTest, AFedCharacterRegeneratesAndEatingFeedsHer)
 TEST_F(ScriptedVillageTest, AnAppliedWheelsHitPointsManaAndCapacityBecomeTheCharacters)
 {
     constexpr int PlayerDataCurrentOpcode = 160;
-    // Her own 470 ounces and the 425 of the wheel she enters with.
-    constexpr quint32 Capacity = 89500;
+    // Her own 470 ounces and the 425 of the wheel she enters with, less the
+    // 345.45 ounces she carries: her clothes, weapons, backpack and all in it.
+    constexpr quint32 Capacity = 89500 - 34545;
     enterAt(at(21, 25));
     m_World.changePlayerValues([](auto &values) {
         values.maxHitpoints = values.hitpoints = 2000;
@@ -1380,6 +1383,7 @@ TEST_F(ScriptedVillageTest, ACorpseOpensAndItsLootMovesIntoTheBackpack)
     EXPECT_EQ(backpack.objects(0).GetExtension(pp::cumulative_object).count(), 80u);
 
     const quint64 carried = m_World.carriedGold();
+    const quint32 freeCapacity = m_World.playerValues().capacity;
     const quint32 count =
         loot.HasExtension(pp::cumulative_object) ? loot.GetExtension(pp::cumulative_object).count() : 1;
     messages = send(make(pp::gameclient_move_object, [&](auto *p) {
@@ -1388,9 +1392,13 @@ TEST_F(ScriptedVillageTest, ACorpseOpensAndItsLootMovesIntoTheBackpack)
         setContainerSlot(p->mutable_destination(), 1, 0);
         p->set_count(count);
     }));
-    // The loot moves, and counts from then on as what the player carries.
-    ASSERT_EQ(messages.size(), 3u);
+    // The loot moves, counts from then on as what the player carries and
+    // weighs on her free capacity.
+    ASSERT_EQ(messages.size(), 4u);
     const auto &carriedNow = messages[2].GetExtension(pp::gameserver_player_inventory);
+    EXPECT_EQ(messages[3].GetExtension(pp::gameserver_player_data_current).capacity(),
+        freeCapacity -
+            dravo::worldobjects::findObjectType(static_cast<quint16>(loot.type_id()))->weight * count);
     EXPECT_TRUE(std::any_of(carriedNow.items().begin(), carriedNow.items().end(), [&](const auto &item) {
         return item.object().type_id() == loot.type_id() && item.count() >= count;
     }));

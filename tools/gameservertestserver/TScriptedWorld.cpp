@@ -423,6 +423,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writer.ambientLight(215, 215);
     writer.worldTime(12, 0);
     writePlayerDataBasic(writer);
+    m_Character.values.capacity = freeCapacity();
     writer.playerDataCurrent(m_Character.values);
     writer.playerSkills(m_Character.skills);
     for (const auto &[slot, object] : m_Character.inventory)

@@ -186,6 +186,8 @@ public:
     const TCreatureDescription &creature(quint32 creatureID) const;
     // The id of the creature of that name; 0 for none.
     quint32 creatureNamed(const QString &name) const;
+    // Whether the player is in a fight, which she may not log out of.
+    bool inFight() const;
     bool isAlive(quint32 creatureID) const;
     // Ground and other objects at a position, bottom first; creatures aside.
     std::vector<quint16> objectsAt(const TWorldPosition &position) const;
@@ -206,6 +208,8 @@ public:
     QByteArray enterWorldMessages();
     // The character's skills and capacity, as entering the world sends them.
     const TServerMessageWriter::TPlayerSkills &playerSkills() const { return m_Character.skills; }
+    // Her hit points, mana, food and the rest of the player values message.
+    const TServerMessageWriter::TPlayerValues &playerValues() const { return m_Character.values; }
 
     // The player stands there from now on, as a test wants it before the
     // client enters the world.
@@ -306,6 +310,9 @@ public:
     static constexpr const char *StoreCoinRecipient = "Tomas Ashdown";
     // The inventory's slot of the store inbox.
     static constexpr quint8 StoreInboxSlot = 11;
+    // What an inventory weighs on its character, in hundredths of an ounce:
+    // all of it but what waits in the store inbox.
+    static quint64 carriedWeight(const std::map<quint8, TWorldObject> &inventory);
     // The pictures of the store, below the stand-in web service's address:
     // offer-<offer id>.png for each offer that the world does not picture as
     // its mount or object, the category icons
@@ -575,6 +582,9 @@ private:
     bool castSpell(const QString &text, TWriter &writer);
     // Why the player cannot cast the spell now; empty when she can.
     QString castRefusal(const TWorldSpell &spell, qint64 now) const;
+    // The monster an attack spell strikes: the one the player attacks, or
+    // else the nearest she sees; 0 for none.
+    quint32 spellTarget() const;
     void answerAsNpc(quint32 npcID, const QString &text, TWriter &writer);
     void answerPrivately(const QString &receiver, TWriter &writer);
     void talkInChannel(quint16 channelID, const QString &text, TWriter &writer);
@@ -595,9 +605,10 @@ private:
     // monster is refused.
     void attack(quint32 creatureID, TWriter &writer);
     void fightRound();
-    // Whether the player is in a fight, which she may not log out of.
-    bool inFight() const;
     void hitMonster(quint32 monsterID, TWriter &writer);
+    // The blow of the player's weapon or spell takes the hitpoints from the
+    // monster, which fights back from now on; one of 0 misses.
+    void damageMonster(quint32 monsterID, int damage, TWriter &writer);
     void hitPlayer(quint32 monsterID, TWriter &writer);
     void slay(quint32 monsterID, TWriter &writer);
     void respawn(const TWorldDescription::TMonster &spawn);
@@ -701,7 +712,12 @@ private:
     // change, whatever made it.
     std::map<quint16, quint64> carriedCounts() const;
     void writeCarriedCounts(TWriter &writer);
+    // Tells the counts, and the free capacity with the player values, once
+    // what she carries changed.
     void followCarriedCounts(TWriter &writer);
+    // Her total capacity, her own and her wheel's, less the weight of all
+    // she carries, in hundredths of an ounce (TScriptedWorldPlayer.cpp).
+    quint32 freeCapacity() const;
     // Removes what the player carries of a type; false when there is too little.
     bool removeCarried(quint16 typeID, quint64 count, TWriter &writer);
     // Into the backpack, piles filled up first.

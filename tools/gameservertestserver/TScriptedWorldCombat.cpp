@@ -139,10 +139,17 @@ void TScriptedWorld::fightRound()
 
 void TScriptedWorld::hitMonster(quint32 monsterID, TWriter &writer)
 {
+    damageMonster(monsterID, static_cast<int>(m_Random.bounded(PlayerDamage + 1)), writer);
+}
+
+void TScriptedWorld::damageMonster(quint32 monsterID, int damage, TWriter &writer)
+{
     m_LastBlowAt = QDateTime::currentMSecsSinceEpoch();
     TMonster &monster = m_Monsters.at(monsterID);
     const TWorldPosition at = creaturePosition(monsterID);
-    const int damage = static_cast<int>(m_Random.bounded(PlayerDamage + 1));
+    m_Aggressors.insert(monsterID);
+    if (!m_CombatTimer.isActive())
+        m_CombatTimer.start();
     if (damage == 0) {
         writer.graphicalEffect(at, effectID("puff"));
         return;

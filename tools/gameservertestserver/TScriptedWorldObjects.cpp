@@ -542,8 +542,11 @@ void TScriptedWorld::writeCarriedCounts(TWriter &writer)
 void TScriptedWorld::followCarriedCounts(TWriter &writer)
 {
     // Counted from the first report on, which entering the world sends.
-    if (m_CarriedCountsSent && carriedCounts() != *m_CarriedCountsSent)
-        writeCarriedCounts(writer);
+    if (!m_CarriedCountsSent || carriedCounts() == *m_CarriedCountsSent)
+        return;
+    writeCarriedCounts(writer);
+    m_Character.values.capacity = freeCapacity();
+    writePlayerValues(writer);
 }
 
 quint64 TScriptedWorld::carriedGold() const

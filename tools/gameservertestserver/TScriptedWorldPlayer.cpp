@@ -67,6 +67,21 @@ void TScriptedWorld::restorePlayer(quint32 hitpoints, quint32 mana, TWriter &wri
     writePlayerValues(writer);
 }
 
+quint64 TScriptedWorld::carriedWeight(const std::map<quint8, TWorldObject> &inventory)
+{
+    quint64 weight = 0;
+    for (const auto &[slot, object] : inventory)
+        weight += slot == StoreInboxSlot ? 0 : object.weight();
+    return weight;
+}
+
+quint32 TScriptedWorld::freeCapacity() const
+{
+    const quint64 weight = carriedWeight(m_Character.inventory);
+    const quint64 total = m_Character.skills.totalCapacity;
+    return static_cast<quint32>(total > weight ? total - weight : 0);
+}
+
 void TScriptedWorld::setRegenerationInterval(int milliseconds)
 {
     m_RegenerationTimer.stop();

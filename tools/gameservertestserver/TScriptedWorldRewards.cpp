@@ -132,9 +132,8 @@ void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &w
             QStringLiteral("You cannot carry your reward. Make room in your backpack and collect it again."));
         return;
     }
-    // The world weighs nothing else: only what a reward brings takes capacity.
-    m_Character.values.capacity -= static_cast<quint32>(weight);
-    writePlayerValues(writer);
+    // What the reward brings weighs on her free capacity as all she carries
+    // does: the world tells it once the answer is written.
     QStringList named;
     for (const TRewardGoods &given : *goods)
         named << QStringLiteral("%1x %2").arg(given.count).arg(given.name);

@@ -107,7 +107,7 @@ struct TWorldDescription {
         quint32 hitpoints = 180, maxHitpoints = 200;
         quint32 mana = 35, maxMana = 50;
         // Its skills, and what it can carry in hundredths of an ounce: the
-        // free capacity, as the world weighs nothing, is the total. The young
+        // world takes the weight of what it carries off the total. The young
         // knight has magic level 2, sword 42 raised to 45 by equipment and
         // shielding 30.
         TServerMessageWriter::TPlayerSkills skills {

@@ -42,6 +42,17 @@ bool TWorldObject::isPile() const
     return pType && pType->has(wo::Cumulative);
 }
 
+quint64 TWorldObject::weight() const
+{
+    const wo::TObjectType *pType = type();
+    quint64 weight = pType != nullptr ? quint64 { pType->weight } * count : 0;
+    if (contents) {
+        for (const TWorldObject &held : contents->objects)
+            weight += held.weight();
+    }
+    return weight;
+}
+
 QString TWorldObject::description() const
 {
     const wo::TObjectType *pType = type();

@@ -46,6 +46,9 @@ struct TWorldObject {
     // with a tier is not one of the plain kind.
     bool isPlain(quint16 plainTypeID) const { return typeID == plainTypeID && tier == 0; }
     bool isPile() const;
+    // In hundredths of an ounce, a pile whole and a container with all it
+    // holds; nothing for a type outside the table.
+    quint64 weight() const;
     // "a rat", "3 gold coins": how a text names it.
     QString description() const;
     // The bytes the client reads after the type id, by the type's flags.

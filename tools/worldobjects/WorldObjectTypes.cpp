@@ -218,7 +218,7 @@ std::vector<TObjectType> makeObjectTypes()
         item(7876, "health potion", P::HealthPotion, Cumulative | MultiUse, 180),
         item(268, "mana potion", P::ManaPotion, Cumulative | MultiUse, 180),
         item(3612, "great mana potion", P::GreatManaPotion, Cumulative | MultiUse, 310),
-        item(3613, "fresh cake", P::Cake, Cumulative, 500),
+        item(3613, "fresh cake", P::Cake, Cumulative, 500, 0, Food),
         container(2593, "store inbox", P::StoreInbox, Unmovable, 100),
     };
 }
