@@ -53,6 +53,73 @@ DravoSidebarWidget {
         }
     }
 
+    // The amount on the scale a trader's counts need: the first fifty pieces
+    // one by one over the left half, the rest up to the largest amount ever
+    // faster over the right half, a tenth of their span at its middle. On a
+    // straight scale a few pieces of hundreds sat at the far left, where the
+    // handle showed no amount the player could tell from none. What the
+    // slider shows is its target, held inside its limits; a drag sets the
+    // target in steps that grow with the amount.
+    component AmountSlider: Item {
+        id: scale
+
+        property int from: 0
+        property int to: 0
+        property int shouldBeValue: 0
+        readonly property int value: Math.max(from, Math.min(to, shouldBeValue))
+        readonly property int linearUpTo: 50
+        // The growth over the right half that puts a tenth of its span at
+        // its middle: (sqrt(g) - 1) / (g - 1) = 0.1.
+        readonly property real growth: 81
+        readonly property bool hasExponentialPart: to > linearUpTo && from < linearUpTo
+
+        function positionOf(amount) {
+            if (to <= from)
+                return 0
+            if (!hasExponentialPart)
+                return (amount - from) / (to - from)
+            if (amount <= linearUpTo)
+                return 0.5 * (amount - from) / (linearUpTo - from)
+            return 0.5 + 0.5 * Math.log(1 + (amount - linearUpTo) / (to - linearUpTo) * (growth - 1))
+                       / Math.log(growth)
+        }
+        function amountAt(position) {
+            if (!hasExponentialPart)
+                return from + position * (to - from)
+            if (position <= 0.5)
+                return from + position / 0.5 * (linearUpTo - from)
+            return linearUpTo
+                   + (Math.pow(growth, (position - 0.5) / 0.5) - 1) / (growth - 1) * (to - linearUpTo)
+        }
+        function stepped(amount) {
+            var step = amount > 2000 ? 1000 : amount > 500 ? 100 : amount > 200 ? 25 : amount > 100 ? 10
+                       : amount > 50 ? 5 : 1
+            return Math.max(from, Math.min(to, Math.round(amount / step) * step))
+        }
+
+        Slider {
+            id: track
+
+            anchors.fill: parent
+            from: 0
+            to: 1
+            value: scale.positionOf(scale.value)
+            // The style's handle is 28 pixels high; in the 16-pixel row it lay
+            // over the name filter above.
+            handle: Rectangle {
+                objectName: "npcTradeAmountSliderHandle"
+                x: track.leftPadding + track.visualPosition * (track.availableWidth - width)
+                y: track.topPadding + (track.availableHeight - height) / 2
+                implicitWidth: 14
+                implicitHeight: 14
+                radius: 7
+                color: track.pressed ? "#d0d4da" : "#f0f2f5"
+                border.color: "#6d7480"
+            }
+            onMoved: scale.shouldBeValue = scale.stepped(scale.amountAt(track.position))
+        }
+    }
+
     title: qsTrId("npc_trade_caption")
     iconSource: "/images/skin/classic/icon-trade.png"
     hasContextMenuButton: true
@@ -86,7 +153,7 @@ DravoSidebarWidget {
             Qt.callLater(applyInitialHeightInSidebarAgain)
     }
 
-    onPreselectedAmountChanged: amountSlider.value = preselectedAmount
+    onPreselectedAmountChanged: amountSlider.shouldBeValue = preselectedAmount
     onControllerChanged: {
         if (!controller)
             return
@@ -280,7 +347,7 @@ DravoSidebarWidget {
                     _scrolledToTypeId = Number(_shouldBeSelectedTypeId)
                     _scrolledToLiquidType = Number(_shouldBeSelectedLiquidType)
                 }
-                amountSlider.value = root.preselectedAmount
+                amountSlider.shouldBeValue = root.preselectedAmount
                 _shouldBeSelectedChanging = false
                 if (root._savedScrollPosition >= 0) {
                     contentY = root._savedScrollPosition
@@ -308,7 +375,7 @@ DravoSidebarWidget {
             KeyNavigation.backtab: amountField
         }
 
-        Slider {
+        AmountSlider {
             id: amountSlider
 
             objectName: "npcTradeAmountSlider"
@@ -316,22 +383,9 @@ DravoSidebarWidget {
             implicitHeight: 16
             from: Math.min(1, root.currentMaximum)
             to: root.currentMaximum
-            stepSize: 1
-            value: 0
-            // The style's handle is 28 pixels high; in the 16-pixel row it lay
-            // over the name filter above.
-            handle: Rectangle {
-                x: amountSlider.leftPadding + amountSlider.visualPosition * (amountSlider.availableWidth - width)
-                y: amountSlider.topPadding + (amountSlider.availableHeight - height) / 2
-                implicitWidth: 14
-                implicitHeight: 14
-                radius: 7
-                color: amountSlider.pressed ? "#d0d4da" : "#f0f2f5"
-                border.color: "#6d7480"
-            }
             onValueChanged: {
                 if (value > 0 && !goodsList._shouldBeSelectedChanging && root.controller)
-                    root.controller.setAmountPreselected(Math.round(value))
+                    root.controller.setAmountPreselected(value)
             }
         }
 
@@ -351,9 +405,9 @@ DravoSidebarWidget {
                 implicitHeight: 20
                 topPadding: 1
                 bottomPadding: 1
-                text: Math.round(amountSlider.value)
+                text: amountSlider.value
                 validator: IntValidator { bottom: amountSlider.from; top: amountSlider.to }
-                onTextEdited: if (acceptableInput) amountSlider.value = Number(text)
+                onTextEdited: if (acceptableInput) amountSlider.shouldBeValue = Number(text)
                 onActiveFocusChanged: if (activeFocus && root.controller) root.controller.takeFocus()
                 Keys.onEscapePressed: if (root.controller) root.controller.releaseFocus()
                 KeyNavigation.tab: searchField
@@ -439,7 +493,7 @@ DravoSidebarWidget {
                 onClicked: {
                     if (!root.controller || amountSlider.value <= 0 || goodsList.currentIndex < 0)
                         return
-                    root.controller.buyOrSellSelectedGoods(Math.round(amountSlider.value))
+                    root.controller.buyOrSellSelectedGoods(amountSlider.value)
                     // A second click before the answer would trade twice.
                     okCooldown.start()
                 }
@@ -456,7 +510,7 @@ DravoSidebarWidget {
                           ? qsTrId(root.buying ? "npc_trade_select_goods_to_buy_tooltip"
                                                : "npc_trade_select_goods_to_sell_tooltip")
                           : qsTrId(root.buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip")
-                            .arg(Math.round(amountSlider.value)).arg(root.selectedGoodName)
+                            .arg(amountSlider.value).arg(root.selectedGoodName)
                             .arg(root.controller ? root.controller.buyOrSellPrice : "0")
                 }
                 Timer {
