@@ -41,7 +41,7 @@ scripts/install-deps.sh
 source scripts/ci-options.sh
 targets=(client client_files assetgenerator)
 if [ "$scripted_world" = true ]; then
-    targets+=(gameworldserver loginservicetestserver)
+    targets+=(gameworldserver)
 fi
 scripts/build.sh -B build "${ci_options[@]}" --target "${targets[@]}"
 # build/ is the installation's base directory. Without the game's own asset
@@ -79,21 +79,21 @@ line_of() {
     return 1
 }
 
-# The demonstration account's world "Aurelia" is 127.0.0.1:7172.
-build/tools/gameworldserver/gameworldserver --port 7172 > "$work/world.txt" &
+# The demonstration account's world "Aurelia" is 127.0.0.1:7172. The world
+# serves the login service too, which lists the characters as they left it.
+build/tools/gameworldserver/gameworldserver --port 7172 --login-service > "$work/world.txt" &
 pids+=($!)
 modulus=$(line_of "$work/world.txt" 1 $!)
-build/tools/loginservicetestserver/loginservicetestserver --survey > "$work/service.txt" &
-pids+=($!)
-service=$(line_of "$work/service.txt" 1 $!)
-news=$(line_of "$work/service.txt" 2 $!)
+service=$(line_of "$work/world.txt" 2 $!)
+news=$(line_of "$work/world.txt" 3 $!)
+hints=$(line_of "$work/world.txt" 4 $!)
 
 mkdir -p build/conf
 [ -f build/conf/config.ini ] || cp conf/config.ini build/conf/config.ini
-# The three keys this run needs, set in place, the rest of the file kept.
-python3 - build/conf/config.ini "$service" "$news" "$modulus" <<'EOF'
+# The four keys this run needs, set in place, the rest of the file kept.
+python3 - build/conf/config.ini "$service" "$news" "$hints" "$modulus" <<'EOF'
 import configparser, sys
-path, service, news, modulus = sys.argv[1:]
+path, service, news, hints, modulus = sys.argv[1:]
 config = configparser.RawConfigParser()
 config.optionxform = str
 config.read(path)
@@ -102,6 +102,7 @@ for section in ("URLS", "NETWORK"):
         config.add_section(section)
 config.set("URLS", "loginWebService", service)
 config.set("URLS", "clientWebService", news)
+config.set("URLS", "hintsUrl", hints)
 config.set("NETWORK", "gameserverPublicKeyModulus", modulus)
 with open(path, "w") as file:
     config.write(file, space_around_delimiters=False)

@@ -38,6 +38,7 @@ protected:
         account.survey = logintest::demonstration::survey();
         m_service.setAccount(account);
         m_world.setAccountCharacters(account.characters, account.worlds);
+        m_service.setCharacterSource([this] { return m_world.accountCharacters(); });
         ASSERT_TRUE(m_storeImages.start());
         dravo::gameworld::serveStorePictures(m_storeImages);
         m_world.setStoreImageBaseUrl(m_storeImages.baseUrl().toString());

@@ -450,6 +450,25 @@ TEST_F(ClientWorldAccountCharactersTest, TheListShowsTheOutfitTheCharacterWoreLa
     const auto palette = [](quint8 index) { return dravo::appearances::outfitColorFromIndex(index).name(); };
     EXPECT_EQ(outfitColour("headColor"), palette(NewHeadColour));
     EXPECT_EQ(outfitColour("torsoColor"), palette(described(QStringLiteral("Mira Stonehand")).creature.body));
+
+    // Logged in anew through the login form, the login service lists her
+    // as the world has her: in her new colours, at the level she reached.
+    m_world.setPlayerLevel(logintest::demonstration::Level + 1);
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    ASSERT_TRUE(showsSoon(QStringLiteral("loginPasswordField"))) << m_output.toStdString();
+    const int logins = static_cast<int>(m_service.http().requests().size());
+    ASSERT_TRUE(ok(QStringLiteral("type loginPasswordField ") + m_service.account().password));
+    ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    ASSERT_TRUE(waitUntil([&] { return static_cast<int>(m_service.http().requests().size()) > logins; }));
+    QStringList cells;
+    ASSERT_TRUE(waitUntil([&] {
+        if (shown(QStringLiteral("surveyNoButton")))
+            click(QStringLiteral("surveyNoButton"));
+        return (row = rowOf(QStringLiteral("Mira Stonehand"), &cells)) >= 0;
+    })) << m_output.toStdString();
+    EXPECT_EQ(outfitColour("headColor"), palette(NewHeadColour));
+    EXPECT_TRUE(cells.contains(QString::number(logintest::demonstration::Level + 1)))
+        << cells.join('|').toStdString();
 }
 
 // Mira the knight and Tobin the druid each find the spells of their own

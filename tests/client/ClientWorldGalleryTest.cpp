@@ -367,9 +367,13 @@ const std::vector<TGalleryView> LogoutViews {
 };
 
 // Before the login: a crash of an earlier run offered for a report, the
+// start screen's hint, events, live numbers and boosted creature, the
 // calendar of the start screen, and the survey the login invites to.
 const std::vector<TGalleryView> StartViews {
     { "crash-report", { "await crashReportCancel visible true" }, "", { "click crashReportCancel 5 5" } },
+    { "start-screen",
+        { "await startScreenHintArea visible true", "await startScreenCurrentEvent0 visible true" },
+        "startScreenInformation", {} },
     { "calendar", { "click startScreenCalendarButton 5 5", "await calendarGrid visible true" }, "",
         { "click calendarCloseButton 5 5" } },
     { "survey-invitation", { "login", "await surveyNoButton visible true" }, "",

@@ -54,17 +54,17 @@ TEST_F(ClientWorldQuestLogTest, AMissionTickedInTheQuestLogIsTrackedAndItsProgre
     // Sorted by name, capitals first; the finished errand says so.
     EXPECT_TRUE(waitUntil([this] {
         return texts(QStringLiteral("questLineList")) ==
-            QLatin1String("A Baker's Errand (completed)|Rats in the Cellar|The Shore Watch");
+            QLatin1String("A Baker's Errand (completed)|Rats in the Cellar|The Bridge Watch");
     })) << texts(QStringLiteral("questLineList")).toStdString();
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick questLineRow_2 20 8")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([this] {
-        return texts(QStringLiteral("questPartList")) == QLatin1String("Count the Boats|Light the Beacon");
+        return texts(QStringLiteral("questPartList")) == QLatin1String("Count the Wolves|Greet the Guard");
     })) << texts(QStringLiteral("questPartList")).toStdString();
-    EXPECT_EQ(property(QStringLiteral("questLineNameLabel text")), QStringLiteral("The Shore Watch"));
+    EXPECT_EQ(property(QStringLiteral("questLineNameLabel text")), QStringLiteral("The Bridge Watch"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click questPartRow_0 20 8")), QStringLiteral("ok"));
     EXPECT_EQ(property(QStringLiteral("questPartDescription text")),
-        QStringLiteral("Count the boats in the harbour. (in progress)"));
+        QStringLiteral("Count the wolves in the fields across the river. (in progress)"));
     EXPECT_EQ(property(QStringLiteral("questTrackCheckBox checked")), QStringLiteral("false"));
 
     // The tracker first, so that it is there when the world's report arrives.
@@ -83,8 +83,7 @@ TEST_F(ClientWorldQuestLogTest, AMissionTickedInTheQuestLogIsTrackedAndItsProgre
         waitUntil([this] { return property(QStringLiteral("questTrackCheckBox checked")) == "true"; }));
 
     EXPECT_TRUE(waitUntil([this] {
-        return texts(QuestTrackerWidget)
-            .contains(QStringLiteral("Four of seven boats counted. (in progress)"));
+        return texts(QuestTrackerWidget).contains(QStringLiteral("One of two wolves counted. (in progress)"));
     })) << texts(QuestTrackerWidget).toStdString();
     EXPECT_TRUE(
         waitUntil([this] { return property(QStringLiteral("questTrackerRow_0 highlighted")) == "true"; }));
@@ -92,7 +91,7 @@ TEST_F(ClientWorldQuestLogTest, AMissionTickedInTheQuestLogIsTrackedAndItsProgre
         waitUntil([this] { return property(QStringLiteral("questTrackerRow_0 highlighted")) == "false"; }));
     EXPECT_GE(sinceTicked.elapsed(), 5000) << "the highlight lasts five seconds from the report";
     EXPECT_EQ(property(QStringLiteral("questTrackerText_0 text")),
-        QStringLiteral("Four of seven boats counted. (in progress)"));
+        QStringLiteral("One of two wolves counted. (in progress)"));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ protected:
         enterTheWorld();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(pressBarButton(QStringLiteral("buttonBarButton6"))) << m_output.toStdString();
-        // A Baker's Errand, Rats in the Cellar, The Shore Watch.
+        // A Baker's Errand, Rats in the Cellar, The Bridge Watch.
         ASSERT_TRUE(shows(QStringLiteral("questLineRow_2"))) << m_output.toStdString();
     }
 };
@@ -83,8 +83,8 @@ TEST_F(ClientWorldQuestTrackingTest, AMissionTickedInTheLogShowsInTheTracker)
     }
 }
 
-// Ticked, "Count the Boats" advances at once: the world reports four of seven
-// boats counted. The open mission takes the new text where the player reads
+// Ticked, "Count the Wolves" advances at once: the world reports one of two
+// wolves counted. The open mission takes the new text where the player reads
 // it, stays chosen, and its box stays ticked and in reach to untick.
 TEST_F(ClientWorldQuestTrackingTest, AnAdvancingMissionStaysChosenWithItsNewText)
 {
@@ -92,15 +92,15 @@ TEST_F(ClientWorldQuestTrackingTest, AnAdvancingMissionStaysChosenWithItsNewText
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick questLineRow_2 20 8")), QStringLiteral("ok"));
     ASSERT_TRUE(showsProperty(QStringLiteral("questPartRow_0 visible"), "true")) << m_output.toStdString();
-    ASSERT_TRUE(showsProperty(QStringLiteral("questLineNameLabel text"), "The Shore Watch"));
+    ASSERT_TRUE(showsProperty(QStringLiteral("questLineNameLabel text"), "The Bridge Watch"));
     ASSERT_TRUE(clickOn(QStringLiteral("questPartRow_0"), 20, 8));
     ASSERT_TRUE(showsProperty(QStringLiteral("questPartDescription text"),
-        QStringLiteral("Count the boats in the harbour. (in progress)")));
+        QStringLiteral("Count the wolves in the fields across the river. (in progress)")));
     ASSERT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox enabled"), "true"));
     ASSERT_TRUE(clickOn(QStringLiteral("questTrackCheckBox"), 10, 10));
 
     EXPECT_TRUE(showsProperty(QStringLiteral("questPartDescription text"),
-        QStringLiteral("Four of seven boats counted. (in progress)")))
+        QStringLiteral("One of two wolves counted. (in progress)")))
         << property(QStringLiteral("questPartDescription text")).toStdString();
     EXPECT_EQ(property(QStringLiteral("questLogDialog selectedPartRow")), QStringLiteral("0"));
     EXPECT_EQ(property(QStringLiteral("questPartRow_0 color")), QStringLiteral("#3c5a7a"))
@@ -111,7 +111,7 @@ TEST_F(ClientWorldQuestTrackingTest, AnAdvancingMissionStaysChosenWithItsNewText
     ASSERT_TRUE(clickOn(QStringLiteral("questTrackCheckBox"), 10, 10));
     EXPECT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox checked"), "false"));
     EXPECT_EQ(property(QStringLiteral("questPartDescription text")),
-        QStringLiteral("Four of seven boats counted. (in progress)"));
+        QStringLiteral("One of two wolves counted. (in progress)"));
 }
 
 } // namespace

@@ -970,6 +970,30 @@ TEST_F(ScriptedVillageTest, TheShrineImbuesTheWornArmourForGoldAndAstralSources)
     EXPECT_EQ(textsOf(imbue(0, 2, true), 21), std::vector<std::string> { "Sorry, not possible." })
         << "the slot is taken";
 
+    // A look at the armour and its inspection name the imbuement and its time.
+    const auto armour = [](auto *p) {
+        p->mutable_position()->mutable_inventory()->set_slot(4);
+        p->mutable_object()->set_type_id(typeNamed("leather armor"));
+    };
+    EXPECT_EQ(textsOf(send(make(pp::gameclient_look, armour)), 22),
+        std::vector<std::string> { "You see a leather armor. It weighs 60.00 oz. Imbuements: (Basic "
+                                   "Vampirism 20:00h, Empty Slot)." });
+    messages = send(make(pp::gameclient_inspect_object, [&armour](auto *p) {
+        p->set_kind(0);
+        armour(p);
+    }));
+    ASSERT_EQ(typesOf(messages), std::vector<int> { 118 });
+    const auto &inspection = messages[0].GetExtension(pp::gameserver_inspection_list);
+    ASSERT_EQ(inspection.objects_size(), 1);
+    EXPECT_EQ(std::vector<quint32>(inspection.objects(0).imbuement_icon_ids().begin(),
+                  inspection.objects(0).imbuement_icon_ids().end()),
+        (std::vector<quint32> { 2, 3 }))
+        << "Basic Vampirism's icon and an empty slot's";
+    std::map<std::string, std::string> details;
+    for (const auto &detail : inspection.objects(0).details())
+        details[detail.key()] = detail.value();
+    EXPECT_EQ(details["Imbuements"], "Basic Vampirism 20:00h, Empty Slot");
+
     messages = send(make(pp::gameclient_track_imbuements, [](auto *p) { p->set_tracked(true); }));
     ASSERT_EQ(typesOf(messages), std::vector<int> { DurationsOpcode });
     const auto &worn = messages[0].GetExtension(pp::gameserver_imbuement_durations);
@@ -1562,6 +1586,26 @@ TEST_F(ScriptedVillageTest, LookingDescribesThingsAndCreatures)
     };
     for (const TLook &look : looks)
         EXPECT_EQ(textsOf(send(look.message), Look), std::vector<std::string> { look.text });
+}
+
+// A house's door names the house, and tells who rents it or that it is for
+// rent, as the houses tab does.
+TEST_F(ScriptedVillageTest, LookingAtAHousesDoorNamesTheHouse)
+{
+    constexpr int Look = 22;
+    enterAt(at(22, 29));
+    const auto door = [](TWorldPosition position) {
+        return make(pp::gameclient_look, [position](auto *p) {
+            setMapObject(p->mutable_position(), position, 1);
+            p->mutable_object()->set_type_id(typeNamed("doorway"));
+        });
+    };
+    EXPECT_EQ(textsOf(send(door(at(31, 34))), Look),
+        std::vector<std::string> {
+            "You see a doorway. It belongs to house 'Cellar House'. Tomas Ashdown rents it." });
+    EXPECT_EQ(textsOf(send(door(at(12, 43))), Look),
+        std::vector<std::string> {
+            "You see a doorway. It belongs to house 'Mill Loft'. It is for rent for 400 gold." });
 }
 
 // Stairs are named without an article, a pile in the plural and weighed whole.

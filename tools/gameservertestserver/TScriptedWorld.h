@@ -83,6 +83,10 @@ public:
     // them, its "characters" and "worlds": the store's main character change
     // offers those that are not the account's main character.
     void setAccountCharacters(const QJsonArray &characters, const QJsonArray &worlds);
+    // Those characters as the world has them now, for the login service to
+    // list: each one the world lets in with the outfit it wears and the level
+    // it has reached, and the main character as the store made it.
+    QJsonArray accountCharacters() const;
     // Time between the steps of a path; a single step is answered at once.
     void setStepInterval(int milliseconds);
     // What the world sends without being asked waits, as behind a slow
@@ -794,6 +798,10 @@ private:
     void writeHouseMarks(TWriter &writer) const;
     // The bank balance, which the houses tab shows beside a town's houses.
     void writeHouseBalance(TWriter &writer) const;
+    // What a look at the door adds when it is a house's entrance: the
+    // house's name and whether it is rented, for rent or on auction, as the
+    // houses tab tells it; empty for any other field.
+    QString houseOfDoor(const TWorldPosition &door) const;
     // The village's record of the house, made when it had none; null without
     // the cyclopedia's data.
     TServerMessageWriter::THouseState *houseState(quint32 houseID);
@@ -926,6 +934,13 @@ private:
     void trackImbuements(TClientMessageReader &reader, TWriter &writer);
     void writeImbuingDialog(TWriter &writer) const;
     void writeImbuementDurations(TWriter &writer) const;
+    // The imbuement slots of the object at the place, each with its
+    // imbuement and the time it has left or empty: the shrine's slots of what
+    // the body wears, none for anything else. A look and an inspection name
+    // them as "Basic Void 20:00h, Empty Slot".
+    using TImbuementSlots = std::vector<std::optional<TServerMessageWriter::TWornImbuement>>;
+    TImbuementSlots imbuementsAt(const TObjectPlace &place) const;
+    static QString describeImbuements(const TImbuementSlots &imbuements);
     // The carried gold pays first, the bank the rest; false, and nothing
     // paid, when both do not reach the price.
     bool payGold(quint64 price, TWriter &writer);
@@ -1175,6 +1190,7 @@ private:
     // The account's characters and its main one, as the login service lists
     // them until a main character change.
     std::vector<TServerMessageWriter::TMainCharacterCandidate> m_AccountCharacters;
+    QJsonArray m_AccountCharacterList;
     QString m_MainCharacter;
     QString m_StoreImageBaseUrl;
     QString m_LoginRefusal;

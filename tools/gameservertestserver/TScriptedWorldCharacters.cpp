@@ -6,6 +6,8 @@
 // its quests and all else of its state) until it comes back.
 #include "gameservertestserver/TScriptedWorld.h"
 
+#include <QJsonObject>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -102,6 +104,33 @@ QString TScriptedWorld::takeUpCharacterOfLogin(TGameserverTestServer::EEndpoint 
         return QStringLiteral("There is no character %1 on this world.").arg(name);
     exchangeCharacter(*other);
     return {};
+}
+
+QJsonArray TScriptedWorld::accountCharacters() const
+{
+    QJsonArray characters;
+    for (const QJsonValue &listed : m_AccountCharacterList) {
+        QJsonObject character = listed.toObject();
+        const QString name = character.value(QLatin1String("name")).toString();
+        const auto other = std::find_if(m_OtherCharacters.begin(), m_OtherCharacters.end(),
+            [&name](const TOtherCharacter &candidate) { return candidate.creature.name == name; });
+        const TCharacterState *pState = name == creature(playerID()).name ? &m_Character
+            : other != m_OtherCharacters.end()                            ? &other->state
+                                                                          : nullptr;
+        if (pState) {
+            const TServerMessageWriter::TOutfitChoice &outfit = pState->outfit;
+            character[QStringLiteral("level")] = pState->values.level;
+            character[QStringLiteral("outfitid")] = outfit.outfitID;
+            character[QStringLiteral("headcolor")] = outfit.outfitColours[0];
+            character[QStringLiteral("torsocolor")] = outfit.outfitColours[1];
+            character[QStringLiteral("legscolor")] = outfit.outfitColours[2];
+            character[QStringLiteral("detailcolor")] = outfit.outfitColours[3];
+            character[QStringLiteral("addonsflags")] = outfit.addOns;
+        }
+        character[QStringLiteral("ismaincharacter")] = name == m_MainCharacter;
+        characters.append(character);
+    }
+    return characters;
 }
 
 void TScriptedWorld::exchangeCharacter(TOtherCharacter &other)

@@ -10,6 +10,8 @@ namespace {
 
 namespace wo = dravo::worldobjects;
 
+constexpr quint16 EmptyImbuementSlotIcon = 3;
+
 TFieldThing dialogObject(const char *typeName)
 {
     TWorldObject object;
@@ -163,7 +165,8 @@ void TScriptedWorld::inspectObject(TClientMessageReader &reader, TWriter &writer
     }
     if (kind != 0)
         return;
-    const std::optional<TFoundObject> found = findObject(TObjectPlace::fromWire(reader.position()), 0);
+    const TObjectPlace place = TObjectPlace::fromWire(reader.position());
+    const std::optional<TFoundObject> found = findObject(place, 0);
     if (!found)
         return;
     const TWorldObject &object = *found->pObject;
@@ -173,10 +176,17 @@ void TScriptedWorld::inspectObject(TClientMessageReader &reader, TWriter &writer
     inspected.object = object.thing();
     inspected.details = { { QStringLiteral("Weight"),
         QStringLiteral("%1 oz").arg(pType ? pType->weight / 100.0 : 0.0) } };
+    const TImbuementSlots imbuements = imbuementsAt(place);
+    if (!imbuements.empty()) {
+        // An empty slot shows the icon of a slot without imbuement.
+        for (const std::optional<TServerMessageWriter::TWornImbuement> &imbuement : imbuements)
+            inspected.imbuementIcons.push_back(imbuement ? imbuement->icon : EmptyImbuementSlotIcon);
+        inspected.details.emplace_back(QStringLiteral("Imbuements"), describeImbuements(imbuements));
+    }
     if (pType) {
         // Only what is worn has imbuement slots.
-        if (pType->clothesSlot != 0)
-            inspected.imbuementIcons = { 3 };
+        if (pType->clothesSlot != 0 && imbuements.empty())
+            inspected.imbuementIcons = { EmptyImbuementSlotIcon };
         if (*pType->inspectionNote != '\0')
             inspected.details.emplace_back(QStringLiteral("Note"), QString::fromUtf8(pType->inspectionNote));
     }

@@ -1,6 +1,6 @@
 // The houses of the village as the houses tab asks for them: which are on
 // auction, and the bank balance a bid is paid from; and the marks the map
-// shows at their doors, sent on entering.
+// shows at their doors, sent on entering; a look at a house's door names it.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@ namespace {
 
 constexpr quint8 HouseBankGoldBalance = 0;
 constexpr quint8 AuctionedHouse = 0;
+constexpr quint8 UnoccupiedHouse = 1;
 constexpr quint8 RentedHouse = 2;
 constexpr quint8 MostHousesOfACharacter = 1;
 
@@ -70,6 +71,28 @@ void TScriptedWorld::writeHouseMarks(TWriter &writer) const
             ++ownHouses;
     }
     writer.cyclopediaStaticHouseData(ownHouses, MostHousesOfACharacter, rented, auctioned);
+}
+
+QString TScriptedWorld::houseOfDoor(const TWorldPosition &door) const
+{
+    if (!m_Cyclopedia)
+        return {};
+    const auto &buildings = m_Cyclopedia->buildings;
+    const auto building = std::find_if(buildings.begin(), buildings.end(),
+        [&door](const TWorldDescription::THouse &house) { return house.entrance == door; });
+    if (building == buildings.end())
+        return {};
+    const auto &houses = m_Cyclopedia->houses;
+    const auto house = std::find_if(
+        houses.begin(), houses.end(), [&building](const TServerMessageWriter::THouseState &state) {
+            return state.houseID == building->id;
+        });
+    const QString belongs = QStringLiteral(" It belongs to house '%1'.").arg(building->name);
+    if (house == houses.end() || house->state == UnoccupiedHouse)
+        return belongs + QStringLiteral(" It is for rent for %1 gold.").arg(building->rent);
+    if (house->state == AuctionedHouse)
+        return belongs + QStringLiteral(" It is on auction.");
+    return belongs + QStringLiteral(" %1 rents it.").arg(house->renter);
 }
 
 void TScriptedWorld::writeHouseBalance(TWriter &writer) const

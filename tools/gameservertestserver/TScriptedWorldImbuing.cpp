@@ -155,24 +155,45 @@ void TScriptedWorld::trackImbuements(TClientMessageReader &reader, TWriter &writ
         writeImbuementDurations(writer);
 }
 
+TScriptedWorld::TImbuementSlots TScriptedWorld::imbuementsAt(const TObjectPlace &place) const
+{
+    TImbuementSlots imbuements;
+    if (place.kind != TObjectPlace::Inventory || place.slot != ImbuedInventorySlot ||
+        !inventoryObject(ImbuedInventorySlot))
+        return imbuements;
+    for (const std::optional<TCharacterState::TBodyImbuement> &held : m_Character.bodyImbuements) {
+        if (!held) {
+            imbuements.emplace_back();
+            continue;
+        }
+        const TServerMessageWriter::TImbuement &offer = shrineOffers().at(held->offer);
+        imbuements.push_back(
+            TServerMessageWriter::TWornImbuement { offer.name, offer.icon, held->secondsLeft });
+    }
+    return imbuements;
+}
+
+QString TScriptedWorld::describeImbuements(const TImbuementSlots &imbuements)
+{
+    QStringList named;
+    for (const std::optional<TServerMessageWriter::TWornImbuement> &imbuement : imbuements) {
+        named.append(!imbuement ? QStringLiteral("Empty Slot")
+                                : QStringLiteral("%1 %2:%3h")
+                                      .arg(imbuement->name)
+                                      .arg(imbuement->secondsLeft / 3600)
+                                      .arg(imbuement->secondsLeft / 60 % 60, 2, 10, QLatin1Char('0')));
+    }
+    return named.join(QLatin1String(", "));
+}
+
 void TScriptedWorld::writeImbuementDurations(TWriter &writer) const
 {
     std::vector<TServerMessageWriter::TImbuedItem> items;
-    if (const TWorldObject *pBody = inventoryObject(ImbuedInventorySlot)) {
-        TServerMessageWriter::TImbuedItem item;
-        item.inventorySlot = ImbuedInventorySlot;
-        item.object = pBody->thing();
-        for (const std::optional<TCharacterState::TBodyImbuement> &held : m_Character.bodyImbuements) {
-            if (!held) {
-                item.imbuements.emplace_back();
-                continue;
-            }
-            const TServerMessageWriter::TImbuement &offer = shrineOffers().at(held->offer);
-            item.imbuements.push_back(
-                TServerMessageWriter::TWornImbuement { offer.name, offer.icon, held->secondsLeft });
-        }
-        items.push_back(std::move(item));
-    }
+    TObjectPlace body;
+    body.kind = TObjectPlace::Inventory;
+    body.slot = ImbuedInventorySlot;
+    if (const TWorldObject *pBody = inventoryObject(ImbuedInventorySlot))
+        items.push_back({ ImbuedInventorySlot, pBody->thing(), imbuementsAt(body) });
     writer.imbuementDurations(items);
 }
 

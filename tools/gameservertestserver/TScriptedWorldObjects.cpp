@@ -110,6 +110,11 @@ void TScriptedWorld::look(const TReference &reference, TWriter &writer)
         text += (several ? QStringLiteral(" They weigh %1 oz.") : QStringLiteral(" It weighs %1 oz."))
                     .arg(static_cast<double>(pType->weight) * object.count / 100.0, 0, 'f', 2);
     }
+    if (reference.place.kind == TObjectPlace::Map && pType && pType->picture == wo::EPicture::Doorway)
+        text += houseOfDoor(reference.place.position);
+    const TImbuementSlots imbuements = imbuementsAt(reference.place);
+    if (!imbuements.empty())
+        text += QStringLiteral(" Imbuements: (%1).").arg(describeImbuements(imbuements));
     writer.flat(EFlatMessage::TextMessage, { quint64 { LookMode }, text });
 }
 

@@ -1,4 +1,4 @@
-// The village's quest log: the shore watch the player is on, the baker's
+// The village's quest log: the watch on the bridge the player is on, the baker's
 // errand that is done, and the rats in the cellar, which Bertram gives and
 // the cellar's rat ends; each with its missions and their states. The world
 // tracks what the client asks, up to three missions, reports the progress
@@ -38,12 +38,13 @@ constexpr std::size_t TrackingLimit = 3;
 const std::vector<TVillageQuestLine> &villageQuestLines()
 {
     static const std::vector<TVillageQuestLine> lines {
-        { { 1, QStringLiteral("The Shore Watch"), false },
-            { { { 101, QStringLiteral("Light the Beacon"), QStringLiteral("The beacon burns. (completed)") },
+        { { 1, QStringLiteral("The Bridge Watch"), false },
+            { { { 101, QStringLiteral("Greet the Guard"),
+                    QStringLiteral("Bertram keeps watch on the bridge with you. (completed)") },
                   QString(), QString(), QString() },
-                { { 102, QStringLiteral("Count the Boats"),
-                      QStringLiteral("Count the boats in the harbour. (in progress)") },
-                    QStringLiteral("Four of seven boats counted. (in progress)"), QString(), QString() } } },
+                { { 102, QStringLiteral("Count the Wolves"),
+                      QStringLiteral("Count the wolves in the fields across the river. (in progress)") },
+                    QStringLiteral("One of two wolves counted. (in progress)"), QString(), QString() } } },
         { { 2, QStringLiteral("A Baker's Errand"), true },
             { { { 201, QStringLiteral("Fetch the Flour"),
                     QStringLiteral("The baker has her flour. (completed)") },

@@ -364,6 +364,7 @@ void TScriptedWorld::setAccountCharacters(const QJsonArray &characters, const QJ
     std::map<int, QString> worldNames;
     for (const QJsonValue &world : worlds)
         worldNames[world[QLatin1String("id")].toInt()] = world[QLatin1String("name")].toString();
+    m_AccountCharacterList = characters;
     m_AccountCharacters.clear();
     m_MainCharacter.clear();
     for (const QJsonValue &character : characters) {

@@ -1,6 +1,7 @@
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
 #include "gameworldserver/StorePictureService.h"
+#include "httptestserver/TClientWebService.h"
 #include "httptestserver/TStoreImageService.h"
 #include "loginservicetestserver/TDemonstration.h"
 
@@ -15,7 +16,9 @@
 // script, so that the client can enter a world without an account on a real
 // one: the village by default, the tests' meadow or a world file of one's
 // own. Prints the RSA modulus that the client's configuration must name
-// (NETWORK/gameserverPublicKeyModulus), then serves until killed.
+// (NETWORK/gameserverPublicKeyModulus), with --login-service the addresses
+// of the login service, the client web service and its hints document on
+// the next three lines, then serves until killed.
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -32,7 +35,10 @@ int main(int argc, char **argv)
     const QCommandLineOption worldFile(QStringLiteral("world"),
         QStringLiteral("The world: \"village\" (the default), \"meadow\" or the path of a world file."),
         QStringLiteral("world"), QStringLiteral("village"));
-    parser.addOptions({ protectedPort, unprotectedPort, enterAtLogin, worldFile });
+    const QCommandLineOption loginService(QStringLiteral("login-service"),
+        QStringLiteral("Serve the demonstration account's login service, with its survey, and the client "
+                       "web service beside the world; their addresses and the hints' follow the modulus."));
+    parser.addOptions({ protectedPort, unprotectedPort, enterAtLogin, worldFile, loginService });
     parser.process(application);
 
     using dravo::testserver::TGameserverTestServer;
@@ -65,7 +71,8 @@ int main(int argc, char **argv)
     world.setRegenerationInterval(1000);
     // A fight keeps the character from logging out for a minute after its last blow.
     world.setFightLock(60 * 1000);
-    const logintest::TLoginServiceTestServer::TAccount account =
+    using logintest::TLoginServiceTestServer;
+    const TLoginServiceTestServer::TAccount account =
         logintest::demonstration::account(static_cast<int>(parser.value(protectedPort).toUInt()));
     world.setAccountCharacters(account.characters, account.worlds);
     world.attach(server);
@@ -81,7 +88,26 @@ int main(int argc, char **argv)
             parser.value(protectedPort).toUInt());
         return 1;
     }
+    // The login service lists the characters as the world has them at each
+    // login, so that the list shows the outfit and level they played with.
+    logintest::TLoginServiceTestServer service;
+    httptest::TClientWebService web;
+    if (parser.isSet(loginService)) {
+        TLoginServiceTestServer::TAccount serviceAccount = account;
+        serviceAccount.survey = logintest::demonstration::survey();
+        service.setAccount(serviceAccount);
+        service.setCharacterSource([&world] { return world.accountCharacters(); });
+        logintest::demonstration::serveNewsAndEvents(web);
+        if (!service.start() || !web.start()) {
+            std::fprintf(stderr, "gameworldserver: cannot listen on 127.0.0.1 for the login service\n");
+            return 1;
+        }
+    }
     std::printf("%s\n", server.publicModulus().toHex().constData());
+    if (parser.isSet(loginService)) {
+        std::printf("%s\n%s\n%s\n", qPrintable(service.url().toString()), qPrintable(web.url().toString()),
+            qPrintable(web.hintsUrl().toString()));
+    }
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

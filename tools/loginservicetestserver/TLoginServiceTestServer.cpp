@@ -219,7 +219,8 @@ TScriptedReply TLoginServiceTestServer::answerLogin(const QJsonObject &request)
         return error(
             MissingEMailCode, QStringLiteral("E-mail code required."), { { "showresendbutton", true } });
 
-    const QJsonObject playData { { "characters", m_account.characters }, { "worlds", m_account.worlds } };
+    const QJsonArray characters = m_characterSource ? m_characterSource() : m_account.characters;
+    const QJsonObject playData { { "characters", characters }, { "worlds", m_account.worlds } };
     QJsonObject reply { { "playdata", playData }, { "session", m_account.session } };
     if (!m_account.survey.isEmpty())
         reply.insert(QStringLiteral("survey"), m_account.survey);
@@ -325,6 +326,7 @@ TScriptedReply TLoginServiceTestServer::answerAccountCreation(const QJsonObject 
     m_account.twoFactorToken.clear();
     m_account.eMailCode.clear();
     m_account.characters = { character(characterName, worldId, 1, QStringLiteral("None")) };
+    m_characterSource = nullptr;
     m_accountCreation.takenCharacterNames.append(characterName);
     m_accountCreation.takenEMailAddresses.append(address);
     return TScriptedReply::json(QJsonDocument(QJsonObject { { "Success", true } }));

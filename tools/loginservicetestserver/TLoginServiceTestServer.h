@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace logintest {
@@ -79,6 +80,10 @@ public:
     // From the next login on the account is a premium or a free one.
     void setPremium(bool premium);
     const TAccount &account() const { return m_account; }
+    // From the next login on the account's characters are listed as the
+    // source gives them at that login, as a login service lists them from
+    // the game world's records: their outfits and levels as they are now.
+    void setCharacterSource(std::function<QJsonArray()> source) { m_characterSource = std::move(source); }
     // After this many code requests the service answers "too many".
     void setEMailCodeRequestLimit(int limit) { m_eMailCodeRequestLimit = limit; }
 
@@ -112,6 +117,7 @@ private:
 
     std::unique_ptr<httptest::THttpTestServer> m_pServer;
     TAccount m_account;
+    std::function<QJsonArray()> m_characterSource;
     QList<httptest::TScriptedReply> m_scripted;
     TAccountCreation m_accountCreation;
     QList<httptest::TScriptedReply> m_scriptedAccountCreation;

@@ -356,6 +356,14 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     m_SessionConnections.add(
         connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
             &TButtonBarController::onSidebarPanelsOptionsChanged));
+    // The character's file is read after the session came and its loading
+    // emits no change of the panel options; without this the bar kept the
+    // previous character's folding until some other panel option changed.
+    if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
+        m_SessionConnections.add(connect(pConfiguration.get(),
+            &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+            &TButtonBarController::onSidebarPanelsOptionsChanged));
+    }
     setControlButtonsVisible(m_pSidebarOptions->sidebarPanelsOptions().controlButtonsVisible);
 }
 

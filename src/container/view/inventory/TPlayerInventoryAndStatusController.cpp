@@ -148,6 +148,14 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
             connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
                 &TPlayerInventoryAndStatusController::applyPlayerTacticsAndInventorySizeFromOptions));
     }
+    // The character's file is read once the player creature is known, after
+    // the session came, and loading emits no change of the panel options:
+    // without this a folded inventory opened again at every login.
+    if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
+        m_SessionConnections.add(connect(pConfiguration.get(),
+            &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+            &TPlayerInventoryAndStatusController::applyPlayerTacticsAndInventorySizeFromOptions));
+    }
     if (auto pDailyRewards = m_pGameSession->getDailyRewardProtocolMessageHandler()) {
         m_SessionConnections.add(connect(pDailyRewards.get(),
             &dailyreward::TDailyRewardProtocolMessageHandler::restingAreaStateChanged, this,
