@@ -462,7 +462,8 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheQuestTrackerAndTheVipListC
     const QStringList closed =
         without({ QStringLiteral("Battle List"), QStringLiteral("Quest Tracker"), QStringLiteral("VIP") },
             shownWidgets());
-    EXPECT_EQ(closed, GetParam().height() > 800 ? QStringList() : QStringList { QStringLiteral("Quest Tracker") })
+    EXPECT_EQ(
+        closed, GetParam().height() > 800 ? QStringList() : QStringList { QStringLiteral("Quest Tracker") })
         << closed.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(namedClosedSince(0), closed) << m_output.toStdString();
     EXPECT_TRUE(shown(QStringLiteral("npcTradeWidget")));
