@@ -177,14 +177,10 @@ protected:
 
     // Beside the trade, the empty store inbox stands at the larger size and
     // closed at the smaller, named as closed for room.
-    void theEmptyStoreInboxGaveWayAtTheSmallerSize()
+    void theEmptyStoreInboxStays()
     {
-        if (GetParam().height() > 800) {
-            EXPECT_FALSE(windowTitled(QStringLiteral("Store Inbox")).isEmpty());
-            return;
-        }
-        EXPECT_TRUE(waitUntil([&] { return windowTitled(QStringLiteral("Store Inbox")).isEmpty(); }));
-        EXPECT_TRUE(namedClosedSince(0).contains(QStringLiteral("Store Inbox"))) << m_output.toStdString();
+        EXPECT_FALSE(windowTitled(QStringLiteral("Store Inbox")).isEmpty());
+        EXPECT_FALSE(namedClosedSince(0).contains(QStringLiteral("Store Inbox"))) << m_output.toStdString();
     }
     // Every widget and window of the sidebar that shows ends inside the window.
     bool everyWidgetEndsInsideTheWindow()
@@ -340,8 +336,8 @@ TEST_P(ClientWorldSidebarRoomTest, TheSpellListOpensBesideTheBackpackTheStoreInb
 }
 
 // Beside the backpack and the battle list, Alma's trade squeezes itself to
-// the room they leave it; an apple bought there arrives in the backpack's
-// window as in the world's backpack.
+// the room they leave it and shows three of her wares there; an apple bought
+// there arrives in the backpack's window as in the world's backpack.
 TEST_P(ClientWorldSidebarRoomTest, AlmasTradeOpensBesideTheBackpackAndTheBattleList)
 {
     m_world.placePlayer({ 32030, 32023, 7 });
@@ -355,6 +351,16 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeOpensBesideTheBackpackAndTheBattleL
     EXPECT_TRUE(shown(QStringLiteral("battleListWidget0")));
     ASSERT_TRUE(showsWindow(QStringLiteral("Backpack")));
     EXPECT_TRUE(theWorldShowsTheBackpack());
+    // In the room they leave it, the trade shows three of her wares whole:
+    // where its controls took all but a row, each turn of the wheel showed
+    // a single other ware, and the player saw no choice.
+    EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("npcTradeGoods")).height() >= 3 * 35; }))
+        << "the list is " << itemRect(QStringLiteral("npcTradeGoods")).height() << " high, the trade "
+        << rectText(itemRect(QStringLiteral("npcTradeWidget"))) << ", the backpack "
+        << rectText(itemRect(windowTitled(QStringLiteral("Backpack")))) << ", the battle list "
+        << rectText(itemRect(QStringLiteral("battleListWidget0"))) << ", room left "
+        << itemRect(QStringLiteral("sidebarFillArea")).height() << ", least content "
+        << property(QStringLiteral("npcTradeWidget minContentHeight")).toStdString();
 
     ASSERT_TRUE(ok(QStringLiteral("click npcTradeGood_apple 60 10")));
     ASSERT_TRUE(
@@ -446,8 +452,9 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheVipListKeepsTheBackpack)
 // Beside the quest tracker, the VIP list, the battle list and the backpack,
 // as a player had them, Alma's trade squeezes them all to their least
 // heights. At 1600x1000 they all stay; at 1280x800 the backpack and the
-// trade at a row of wares leave 42 pixels, less than any of the three needs,
-// so all three close, in one note that names each of them and nothing else.
+// trade at a row of wares leave room for the battle list and the VIP list
+// but not for the quest tracker too, which alone closes, in a note that
+// names it and nothing else.
 TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheQuestTrackerAndTheVipListClosesOnlyWhatItNeeds)
 {
     tradeBeside({ { 7, "sidebarWidget10" }, { 3, "sidebarWidget3" } });
@@ -455,7 +462,8 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheQuestTrackerAndTheVipListC
     const QStringList closed =
         without({ QStringLiteral("Battle List"), QStringLiteral("Quest Tracker"), QStringLiteral("VIP") },
             shownWidgets());
-    EXPECT_EQ(closed.size(), GetParam().height() > 800 ? 0 : 3)
+    EXPECT_EQ(
+        closed, GetParam().height() > 800 ? QStringList() : QStringList { QStringLiteral("Quest Tracker") })
         << closed.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(namedClosedSince(0), closed) << m_output.toStdString();
     EXPECT_TRUE(shown(QStringLiteral("npcTradeWidget")));
@@ -464,10 +472,10 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheQuestTrackerAndTheVipListC
 // With Alma's trade open beside the battle list and the backpack, the store
 // inbox opened from its envelope in the inventory keeps the trade, which the
 // player buys into the backpack with, at both sizes: at 1600x1000 the trade
-// shrinks for it; at 1280x800, where the three at their least heights lack
-// 24 pixels, the inbox stands at its least height. It closed the trade,
-// whose room then stood empty below the inbox, under a note that there was
-// no room.
+// shrinks for it; at 1280x800, where the inbox at its least height finds no
+// room beside the three at theirs, the battle list gives way, under a note
+// that names it alone. It closed the trade, whose room then stood empty
+// below the inbox, under a note that there was no room.
 TEST_P(ClientWorldSidebarRoomTest, TheStoreInboxOpenedBesideAlmasTradeKeepsTheTrade)
 {
     tradeBeside({});
@@ -485,16 +493,16 @@ TEST_P(ClientWorldSidebarRoomTest, TheStoreInboxOpenedBesideAlmasTradeKeepsTheTr
     EXPECT_TRUE(showsWindow(QStringLiteral("Backpack")));
     EXPECT_TRUE(theWorldShowsTheBackpack());
     EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
-    EXPECT_EQ(namedClosedSince(seen), QStringList()) << m_output.mid(seen).toStdString();
+    EXPECT_EQ(namedClosedSince(seen),
+        GetParam().height() > 800 ? QStringList() : QStringList { QStringLiteral("Battle List") })
+        << m_output.mid(seen).toStdString();
 }
 
 // Opened as a player had them, the skills, the empty store inbox and the
 // backpack, or the battle list, the quest tracker, the backpack and the
-// empty store inbox: Alma's trade keeps the backpack and ends inside the
-// window. At 1280x800 the backpack, the inbox and the trade lack 24 pixels
-// even at their least heights, with every other widget closed: the inbox,
-// which holds nothing, gives way rather than leave the trade's OK button
-// below the window's edge. The trade had stood cut there.
+// empty store inbox: Alma's trade keeps the backpack and the inbox and ends
+// inside the window, at 1280x800 too, where the trade at a row of wares
+// leaves the inbox its least height. The trade had stood cut there.
 TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheSkillsTheStoreInboxAndTheBackpackKeepsTheBackpack)
 {
     enterBesideAlmaWithEveryButtonOfTheBar();
@@ -508,7 +516,7 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheSkillsTheStoreInboxAndTheB
     tradeKeepingTheBackpack();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(everyWidgetEndsInsideTheWindow());
-    theEmptyStoreInboxGaveWayAtTheSmallerSize();
+    theEmptyStoreInboxStays();
 }
 
 TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheQuestTrackerTheBackpackAndTheStoreInboxKeepsTheBackpack)
@@ -524,7 +532,7 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheQuestTrackerTheBackpackAnd
     tradeKeepingTheBackpack();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(everyWidgetEndsInsideTheWindow());
-    theEmptyStoreInboxGaveWayAtTheSmallerSize();
+    theEmptyStoreInboxStays();
 }
 
 // Every widget of the bar and every analyser in every sidebar the window

@@ -4,6 +4,7 @@
 #include "ClientWorldFixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -98,6 +99,59 @@ TEST_F(ClientWorldTradeTest, TheShopkeepersWindowOffersTheLargestAmountHerMoneyB
         << "1,080 gold at 5 gold a piece of cheese";
     EXPECT_EQ(property(QStringLiteral("npcTradeAmountSlider value")), QStringLiteral("1"))
         << "buying preselects one piece";
+}
+
+// The amount slider and the amount field show one amount, whichever the
+// player sets it by. Apples run from 1 to 360: the first fifty pieces take
+// the slider's left half, the rest its right half, so that the handle
+// dragged to the middle reads 50 and an amount typed stands where a drag
+// would have set it. On a straight scale a typed 4 left the handle at the far
+// left, where it showed no amount at all.
+TEST_F(ClientWorldTradeTest, TheAmountSliderAndTheAmountFieldShowOneAmount)
+{
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
+    selectGood(QStringLiteral("apple"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(property(QStringLiteral("npcTradeAmountSlider to")), QStringLiteral("360"));
+    const QString handle = QStringLiteral("npcTradeAmountSliderHandle");
+    const QRectF track = itemRect(QStringLiteral("npcTradeAmountSlider"));
+    // The handle's way, from where it stands for 1 to where it stands for 360.
+    setAmount(QStringLiteral("360"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return itemRect(handle).right() > track.center().x(); }));
+    const qreal rightEnd = itemRect(handle).left();
+    setAmount(QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return itemRect(handle).left() < track.center().x(); }));
+    const qreal leftEnd = itemRect(handle).left();
+    const qreal reach = rightEnd - leftEnd;
+    // Where the handle stands, as a share of its way.
+    const auto handleAt = [&] { return (itemRect(handle).left() - leftEnd) / reach; };
+
+    // The handle dragged from the left end to the middle.
+    const QRectF start = itemRect(handle);
+    ASSERT_TRUE(runDriverCommand(QStringLiteral("drag npcTradeAmountSlider %1 %2 %3 %2")
+                                     .arg(start.center().x() - track.left())
+                                     .arg(track.height() / 2)
+                                     .arg(track.width() / 2)) == QLatin1String("ok"));
+    EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountField text")) == "50"; }))
+        << "the middle reads " << property(QStringLiteral("npcTradeAmountField text")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("npcTradeAmountSlider value")), QStringLiteral("50"));
+
+    // Each amount typed, and where the handle stands for it: one in 49
+    // steps of the left half, the middle, the right end.
+    const struct {
+        const char *amount;
+        qreal share;
+    } typed[] = { { "4", 0.5 * 3 / 49 }, { "26", 0.25 }, { "50", 0.5 }, { "360", 1.0 }, { "1", 0.0 } };
+    for (const auto &[amount, share] : typed) {
+        setAmount(QLatin1String(amount));
+        ASSERT_FALSE(HasFatalFailure()) << amount;
+        EXPECT_TRUE(waitUntil([&] { return std::abs(handleAt() - share) * reach < 1.5; }))
+            << amount << " shows at " << handleAt() << " of the slider, not at " << share;
+        EXPECT_EQ(property(QStringLiteral("npcTradeWidget preselectedAmount")), QLatin1String(amount));
+    }
 }
 
 // Buying and selling are the window's two tabs, and the one whose wares the

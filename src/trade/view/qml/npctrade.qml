@@ -24,6 +24,8 @@ DravoSidebarWidget {
     // past the widget's clipped edge, out of the player's reach.
     readonly property int compactButtonWidth: 40
     readonly property int compactButtonHeight: 20
+    // A direction's tab, wide enough for "Buy" and "Sell" in the small type.
+    readonly property int tabWidth: 34
     // The sidebar's small type, in which every caption of the widget fits.
     readonly property int textPixels: 11
 
@@ -37,8 +39,7 @@ DravoSidebarWidget {
 
         font.pixelSize: root.textPixels
         padding: 0
-        Layout.fillWidth: true
-        implicitWidth: root.compactButtonWidth
+        implicitWidth: root.tabWidth
         implicitHeight: root.compactButtonHeight
         checked: chosen
         // The text in its caption's colour, chosen or idle.
@@ -53,6 +54,82 @@ DravoSidebarWidget {
         }
     }
 
+    // The amount on the scale a trader's counts need: the first fifty pieces
+    // one by one over the left half, the rest up to the largest amount ever
+    // faster over the right half, a tenth of their span at its middle. On a
+    // straight scale a few pieces of hundreds sat at the far left, where the
+    // handle showed no amount the player could tell from none. What the
+    // slider shows is its target, held inside its limits; a drag sets the
+    // target in steps that grow with the amount.
+    component AmountSlider: Item {
+        id: scale
+
+        property int from: 0
+        property int to: 0
+        property int shouldBeValue: 0
+        // Set, not bound: a change of the value may set the target again
+        // through the controller before it returns.
+        property int value: 0
+        readonly property int linearUpTo: 50
+        // The growth over the right half that puts a tenth of its span at
+        // its middle: (sqrt(g) - 1) / (g - 1) = 0.1.
+        readonly property real growth: 81
+        readonly property bool hasExponentialPart: to > linearUpTo && from < linearUpTo
+
+        function settle() {
+            value = Math.max(from, Math.min(to, shouldBeValue))
+        }
+        onShouldBeValueChanged: settle()
+        onFromChanged: settle()
+        onToChanged: settle()
+
+        function positionOf(amount) {
+            if (to <= from)
+                return 0
+            if (!hasExponentialPart)
+                return (amount - from) / (to - from)
+            if (amount <= linearUpTo)
+                return 0.5 * (amount - from) / (linearUpTo - from)
+            return 0.5 + 0.5 * Math.log(1 + (amount - linearUpTo) / (to - linearUpTo) * (growth - 1))
+                       / Math.log(growth)
+        }
+        function amountAt(position) {
+            if (!hasExponentialPart)
+                return from + position * (to - from)
+            if (position <= 0.5)
+                return from + position / 0.5 * (linearUpTo - from)
+            return linearUpTo
+                   + (Math.pow(growth, (position - 0.5) / 0.5) - 1) / (growth - 1) * (to - linearUpTo)
+        }
+        function stepped(amount) {
+            var step = amount > 2000 ? 1000 : amount > 500 ? 100 : amount > 200 ? 25 : amount > 100 ? 10
+                       : amount > 50 ? 5 : 1
+            return Math.max(from, Math.min(to, Math.round(amount / step) * step))
+        }
+
+        Slider {
+            id: track
+
+            anchors.fill: parent
+            from: 0
+            to: 1
+            value: scale.positionOf(scale.value)
+            // The style's handle is 28 pixels high; in the 16-pixel row it lay
+            // over the name filter above.
+            handle: Rectangle {
+                objectName: "npcTradeAmountSliderHandle"
+                x: track.leftPadding + track.visualPosition * (track.availableWidth - width)
+                y: track.topPadding + (track.availableHeight - height) / 2
+                implicitWidth: 14
+                implicitHeight: 14
+                radius: 7
+                color: track.pressed ? "#d0d4da" : "#f0f2f5"
+                border.color: "#6d7480"
+            }
+            onMoved: scale.shouldBeValue = scale.stepped(scale.amountAt(track.position))
+        }
+    }
+
     title: qsTrId("npc_trade_caption")
     iconSource: "/images/skin/classic/icon-trade.png"
     hasContextMenuButton: true
@@ -61,11 +138,14 @@ DravoSidebarWidget {
     onContextMenuButtonClicked: if (controller) controller.contextMenuForObject(0, 0)
     // The controls as high as they stand and the list at least a row, so
     // that a squeezed widget still shows a ware whole and, by its bar, that
-    // there are more: with three rows it closed the backpack beside it in a
-    // sidebar of the default window. It opens with a row for every ware: the
-    // sidebar gives it what room it has, and the list shows as many of them
-    // as that holds. Before its wares came and its layout settled, it asks
-    // its sidebar for the controls and a row.
+    // there are more: with three rows it closed the widgets beside it in a
+    // sidebar of the default window. The controls share rows, so that the
+    // room the sidebar has beside the battle list and the backpack shows
+    // three wares: on rows of their own it showed one, and each turn of the
+    // wheel a single other. It opens with a row for every ware: the sidebar
+    // gives it what room it has, and the list shows as many of them as that
+    // holds. Before its wares came and its layout settled, it asks its
+    // sidebar for the controls and a row.
     readonly property int visibleGoodsAtLeast: 1
     // The player buys into the backpack and sells from it through the trade:
     // a window opened beside it stands at its least height rather than close
@@ -86,7 +166,7 @@ DravoSidebarWidget {
             Qt.callLater(applyInitialHeightInSidebarAgain)
     }
 
-    onPreselectedAmountChanged: amountSlider.value = preselectedAmount
+    onPreselectedAmountChanged: amountSlider.shouldBeValue = preselectedAmount
     onControllerChanged: {
         if (!controller)
             return
@@ -110,6 +190,7 @@ DravoSidebarWidget {
         spacing: DravoStyle.marginNarrow
 
         RowLayout {
+            spacing: DravoStyle.marginNarrow
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
@@ -136,11 +217,9 @@ DravoSidebarWidget {
                 objectAppearanceInstanceTypeId: root.currencyAppearanceID
                 objectAppearanceInstanceCumulativeCount: 250
             }
-        }
-        // The two directions share a row of their own: beside the currency
-        // they would leave its caption no room in the sidebar's width.
-        RowLayout {
-            spacing: DravoStyle.marginNarrow
+            // The two directions beside the currency, each as wide as its
+            // caption needs: in a row of their own they took the room of a
+            // ware from the list.
             DirectionTab {
                 objectName: "npcTradeBuyButton"
                 text: qsTrId("buy")
@@ -280,7 +359,7 @@ DravoSidebarWidget {
                     _scrolledToTypeId = Number(_shouldBeSelectedTypeId)
                     _scrolledToLiquidType = Number(_shouldBeSelectedLiquidType)
                 }
-                amountSlider.value = root.preselectedAmount
+                amountSlider.shouldBeValue = root.preselectedAmount
                 _shouldBeSelectedChanging = false
                 if (root._savedScrollPosition >= 0) {
                     contentY = root._savedScrollPosition
@@ -308,103 +387,47 @@ DravoSidebarWidget {
             KeyNavigation.backtab: amountField
         }
 
-        Slider {
-            id: amountSlider
-
-            objectName: "npcTradeAmountSlider"
-            Layout.fillWidth: true
-            implicitHeight: 16
-            from: Math.min(1, root.currentMaximum)
-            to: root.currentMaximum
-            stepSize: 1
-            value: 0
-            // The style's handle is 28 pixels high; in the 16-pixel row it lay
-            // over the name filter above.
-            handle: Rectangle {
-                x: amountSlider.leftPadding + amountSlider.visualPosition * (amountSlider.availableWidth - width)
-                y: amountSlider.topPadding + (amountSlider.availableHeight - height) / 2
-                implicitWidth: 14
-                implicitHeight: 14
-                radius: 7
-                color: amountSlider.pressed ? "#d0d4da" : "#f0f2f5"
-                border.color: "#6d7480"
-            }
-            onValueChanged: {
-                if (value > 0 && !goodsList._shouldBeSelectedChanging && root.controller)
-                    root.controller.setAmountPreselected(Math.round(value))
-            }
-        }
-
+        // The slider between its label and its field: on rows of their own
+        // they took the room of a ware from the list.
         RowLayout {
+            spacing: DravoStyle.marginNarrow
             Label {
                 font.pixelSize: root.textPixels
                 text: qsTrId("npc_trade_amount")
                 color: DravoStyle.labelTextColor
             }
+            AmountSlider {
+                id: amountSlider
+
+                objectName: "npcTradeAmountSlider"
+                Layout.fillWidth: true
+                implicitHeight: 16
+                Layout.minimumWidth: 40
+                from: Math.min(1, root.currentMaximum)
+                to: root.currentMaximum
+                onValueChanged: {
+                    if (value > 0 && !goodsList._shouldBeSelectedChanging && root.controller)
+                        root.controller.setAmountPreselected(value)
+                }
+            }
             TextField {
                 id: amountField
 
                 objectName: "npcTradeAmountField"
-                Layout.fillWidth: true
+                // Five digits, the most a trade takes.
+                Layout.preferredWidth: 38
                 horizontalAlignment: Text.AlignRight
                 maximumLength: 29
                 implicitHeight: 20
                 topPadding: 1
                 bottomPadding: 1
-                text: Math.round(amountSlider.value)
+                text: amountSlider.value
                 validator: IntValidator { bottom: amountSlider.from; top: amountSlider.to }
-                onTextEdited: if (acceptableInput) amountSlider.value = Number(text)
+                onTextEdited: if (acceptableInput) amountSlider.shouldBeValue = Number(text)
                 onActiveFocusChanged: if (activeFocus && root.controller) root.controller.takeFocus()
                 Keys.onEscapePressed: if (root.controller) root.controller.releaseFocus()
                 KeyNavigation.tab: searchField
                 KeyNavigation.backtab: searchField
-            }
-        }
-
-        RowLayout {
-            Label {
-                font.pixelSize: root.textPixels
-                text: qsTrId("npc_trade_price")
-                color: DravoStyle.labelTextColor
-            }
-            Label {
-                objectName: "npcTradePrice"
-                font.pixelSize: root.textPixels
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignRight
-                elide: Text.ElideLeft
-                textFormat: Text.PlainText
-                text: root.controller ? root.controller.buyOrSellPrice : "0"
-                color: DravoStyle.labelTextColor
-            }
-        }
-
-        RowLayout {
-            Label {
-                font.pixelSize: root.textPixels
-                textFormat: Text.PlainText
-                text: qsTrId(root.controller && root.controller.currencyIsGold ? "npc_trade_currency_gold"
-                                                                               : "npc_trade_currency_stock")
-                color: DravoStyle.labelTextColor
-            }
-            Label {
-                objectName: "npcTradeBalance"
-                font.pixelSize: root.textPixels
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignRight
-                elide: Text.ElideLeft
-                textFormat: Text.PlainText
-                text: root.controller ? root.controller.totalBalance : qsTrId("dummy_unknown")
-                color: DravoStyle.labelTextColor
-                ToolTip.visible: balanceHover.containsMouse && root.controller && root.controller.currencyIsGold
-                ToolTip.text: root.controller ? qsTrId("gold_balance_tooltip").arg(root.controller.inventoryBalance)
-                                                                              .arg(root.controller.bankBalance)
-                                              : ""
-                MouseArea {
-                    id: balanceHover
-                    anchors.fill: parent
-                    hoverEnabled: true
-                }
             }
         }
 
@@ -425,7 +448,59 @@ DravoSidebarWidget {
                                                              root.currentGood ? root.currentGood.liquidType : 0)
                 }
             }
-            Item { Layout.fillWidth: true }
+            // The price and the balance beside the good they are of: on rows
+            // of their own they took the room of a ware from the list.
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                RowLayout {
+                    Label {
+                        font.pixelSize: root.textPixels
+                        text: qsTrId("npc_trade_price")
+                        color: DravoStyle.labelTextColor
+                    }
+                    Label {
+                        objectName: "npcTradePrice"
+                        font.pixelSize: root.textPixels
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideLeft
+                        textFormat: Text.PlainText
+                        text: root.controller ? root.controller.buyOrSellPrice : "0"
+                        color: DravoStyle.labelTextColor
+                    }
+                }
+                RowLayout {
+                    Label {
+                        font.pixelSize: root.textPixels
+                        textFormat: Text.PlainText
+                        text: qsTrId(root.controller && root.controller.currencyIsGold
+                                     ? "npc_trade_currency_gold" : "npc_trade_currency_stock")
+                        color: DravoStyle.labelTextColor
+                    }
+                    Label {
+                        objectName: "npcTradeBalance"
+                        font.pixelSize: root.textPixels
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideLeft
+                        textFormat: Text.PlainText
+                        text: root.controller ? root.controller.totalBalance : qsTrId("dummy_unknown")
+                        color: DravoStyle.labelTextColor
+                        ToolTip.visible: balanceHover.containsMouse && root.controller
+                                         && root.controller.currencyIsGold
+                        ToolTip.text: root.controller
+                                      ? qsTrId("gold_balance_tooltip").arg(root.controller.inventoryBalance)
+                                                                      .arg(root.controller.bankBalance)
+                                      : ""
+                        MouseArea {
+                            id: balanceHover
+                            anchors.fill: parent
+                            hoverEnabled: true
+                        }
+                    }
+                }
+            }
             DravoButton {
                 id: okButton
 
@@ -439,7 +514,7 @@ DravoSidebarWidget {
                 onClicked: {
                     if (!root.controller || amountSlider.value <= 0 || goodsList.currentIndex < 0)
                         return
-                    root.controller.buyOrSellSelectedGoods(Math.round(amountSlider.value))
+                    root.controller.buyOrSellSelectedGoods(amountSlider.value)
                     // A second click before the answer would trade twice.
                     okCooldown.start()
                 }
@@ -456,7 +531,7 @@ DravoSidebarWidget {
                           ? qsTrId(root.buying ? "npc_trade_select_goods_to_buy_tooltip"
                                                : "npc_trade_select_goods_to_sell_tooltip")
                           : qsTrId(root.buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip")
-                            .arg(Math.round(amountSlider.value)).arg(root.selectedGoodName)
+                            .arg(amountSlider.value).arg(root.selectedGoodName)
                             .arg(root.controller ? root.controller.buyOrSellPrice : "0")
                 }
                 Timer {
