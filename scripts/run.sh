@@ -87,13 +87,14 @@ build/tools/loginservicetestserver/loginservicetestserver --survey > "$work/serv
 pids+=($!)
 service=$(line_of "$work/service.txt" 1 $!)
 news=$(line_of "$work/service.txt" 2 $!)
+hints=$(line_of "$work/service.txt" 3 $!)
 
 mkdir -p build/conf
 [ -f build/conf/config.ini ] || cp conf/config.ini build/conf/config.ini
-# The three keys this run needs, set in place, the rest of the file kept.
-python3 - build/conf/config.ini "$service" "$news" "$modulus" <<'EOF'
+# The four keys this run needs, set in place, the rest of the file kept.
+python3 - build/conf/config.ini "$service" "$news" "$hints" "$modulus" <<'EOF'
 import configparser, sys
-path, service, news, modulus = sys.argv[1:]
+path, service, news, hints, modulus = sys.argv[1:]
 config = configparser.RawConfigParser()
 config.optionxform = str
 config.read(path)
@@ -102,6 +103,7 @@ for section in ("URLS", "NETWORK"):
         config.add_section(section)
 config.set("URLS", "loginWebService", service)
 config.set("URLS", "clientWebService", news)
+config.set("URLS", "hintsUrl", hints)
 config.set("NETWORK", "gameserverPublicKeyModulus", modulus)
 with open(path, "w") as file:
     config.write(file, space_around_delimiters=False)

@@ -2902,6 +2902,34 @@ The file on disk was left as it was; the minimap is saved again as you explore.<
         <source>startscreen_exit</source>
         <translation>Exit</translation>
     </message>
+    <message id="startscreen_upcoming_events_caption">
+        <source>startscreen_upcoming_events_caption</source>
+        <translation>Upcoming Events</translation>
+    </message>
+    <message id="startscreen_players_online">
+        <source>startscreen_players_online</source>
+        <translation>Players online:</translation>
+    </message>
+    <message id="startscreen_twitch_streams">
+        <source>startscreen_twitch_streams</source>
+        <translation>Twitch:</translation>
+    </message>
+    <message id="startscreen_youtube_streams">
+        <source>startscreen_youtube_streams</source>
+        <translation>YouTube:</translation>
+    </message>
+    <message id="startscreen_streams_and_viewers">
+        <source>startscreen_streams_and_viewers</source>
+        <translation>%1 streams, %2 viewers</translation>
+    </message>
+    <message id="startscreen_boosted_creature">
+        <source>startscreen_boosted_creature</source>
+        <translation>Boosted creature:</translation>
+    </message>
+    <message id="startscreen_boosted_boss">
+        <source>startscreen_boosted_boss</source>
+        <translation>Boosted boss:</translation>
+    </message>
     <message id="asset_file_corrupted_please_restart">
         <source>asset_file_corrupted_please_restart</source>
         <translation>A game file is damaged. Please restart Dravo to repair it.</translation>
@@ -5092,6 +5120,10 @@ Server time: %2</translation>
     <message id="exaltation_forge_select_transfer_no_source_item_to_select_hover_area">
         <source>exaltation_forge_select_transfer_no_source_item_to_select_hover_area</source>
         <translation>You have no item whose tier could pass on.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_items_listed_at_forge">
+        <source>exaltation_forge_transfer_items_listed_at_forge</source>
+        <translation>The items whose tier can pass on are listed when you use an exaltation forge.</translation>
     </message>
     <message id="exaltation_forge_select_transfer_source_item_hover_area">
         <source>exaltation_forge_select_transfer_source_item_hover_area</source>

@@ -162,6 +162,10 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
         << runDriverCommand(QStringLiteral("texts cyclopediaDialog")).toStdString();
     EXPECT_TRUE(waitUntil([&] { return property(lootCell("cheese") + " visible") == QLatin1String("true"); }))
         << "the rat's page shows the loot one kill revealed";
+    // The page counts the kill against the stages it unlocks.
+    EXPECT_TRUE(waitForShown(QStringLiteral("monstersKillProgress")));
+    EXPECT_EQ(property(QStringLiteral("monstersKillProgress currentKills")), QStringLiteral("1"));
+    EXPECT_EQ(property(QStringLiteral("monstersUnlockState text")), QStringLiteral("1 / 3"));
 
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click monstersBackToClassifications 5 5")), QStringLiteral("ok"));

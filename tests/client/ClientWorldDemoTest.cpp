@@ -99,6 +99,66 @@ TEST_F(ClientWorldDemoTest, TheStandInServicesBringTheCalendarTheSurveyAndTheNew
     })) << texts(QStringLiteral("newsEntryList")).toStdString();
 }
 
+// Beside the login form the start screen tells the service's hint, today's
+// fair with its description under the pointer, the players online and the
+// boosted creature and boss by the names of the static data; the game screen
+// shows none of it.
+TEST_F(ClientWorldDemoTest, TheStartScreenTellsTheHintTodaysEventTheLiveNumbersAndTheBoostedCreature)
+{
+    startClient({}, {},
+        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+            { QStringLiteral("DRAVO_DRIVER_ENTER_WORLD"), QStringLiteral("1") },
+            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+    const QString hint = QStringLiteral("startScreenHintArea");
+    const QString information = QStringLiteral("startScreenInformation");
+    EXPECT_TRUE(waitUntil([&] {
+        return texts(hint) ==
+            QLatin1String("Hint|Alma in the shop east of the square buys the paws of the wolves; see the "
+                          "game's pages for more.");
+    })) << texts(hint).toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("startScreenCurrentEvent0Text text")) == QLatin1String("Harvest Fair");
+    })) << texts(information).toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("move startScreenCurrentEvent0 10 5")));
+    EXPECT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("textTooltip"))
+            .contains(QLatin1String("Harvest Fair: / Stalls in the village square"));
+    })) << texts(QStringLiteral("textTooltip")).toStdString();
+    for (const char *told : { "|Players online:|128|", "|Twitch:|3 streams, 41 viewers|",
+             "|Boosted creature:|Sewer Rat|", "|Boosted boss:|The Old Warden" }) {
+        EXPECT_TRUE(waitUntil([&] { return texts(information).contains(QLatin1String(told)); }))
+            << told << " in " << texts(information).toStdString();
+    }
+
+    // Beside the login form, the logo and the buttons at the foot, in the
+    // window sizes a player is likely to use.
+    for (const QSize &size : { QSize(1280, 800), QSize(1600, 1000) }) {
+        ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())));
+        for (const QString &panel : { hint, information }) {
+            for (const char *kept : { "loginForm", "startScreenLogo", "startScreenButtons" }) {
+                EXPECT_TRUE(waitUntil([&] {
+                    const QRectF shown = itemRect(panel);
+                    return shown.isValid() && QRectF(QPointF(0, 0), size).contains(shown) &&
+                        !shown.intersects(itemRect(QLatin1String(kept)));
+                })) << panel.toStdString()
+                    << " over " << kept << " at " << size.width() << "x" << size.height();
+            }
+        }
+    }
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type loginEmailField ") + m_service.account().eMailAddress),
+        QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type loginPasswordField ") + m_service.account().password),
+        QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("surveyNoButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
+    EXPECT_FALSE(shown(hint));
+    EXPECT_FALSE(shown(information));
+    EXPECT_FALSE(texts(QStringLiteral("placeholder")).contains(QLatin1String("Sewer Rat")));
+}
+
 // A click, Shift and a click, Ctrl and a click choose the rows; "+" shows
 // them all, in the list's order, after the buttons the bar showed; Ctrl+A
 // takes every row left.

@@ -50,6 +50,13 @@ protected:
     static constexpr quint8 QuitGameOpcode = 20;
     static constexpr quint8 JoinTeamOpcode = 45;
 
+    // The village lies east and south of this corner; the colours are those
+    // its grounds carry for the minimap.
+    static constexpr int VillageX = 32000;
+    static constexpr int VillageY = 32000;
+    static inline const QColor MinimapCobblestone { 153, 153, 153 };
+    static inline const QColor MinimapGrass { 0, 153, 0 };
+
     // The tests' meadow and asset set, or a world file with the asset set it
     // needs.
     explicit ClientWorldFixture(
@@ -74,6 +81,7 @@ protected:
         QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
         config.setValue(QStringLiteral("URLS/loginWebService"), m_service.url());
         config.setValue(QStringLiteral("URLS/clientWebService"), m_web.url());
+        config.setValue(QStringLiteral("URLS/hintsUrl"), m_web.hintsUrl());
         config.setValue(QStringLiteral("NETWORK/gameserverPublicKeyModulus"),
             QString::fromLatin1(m_server.publicModulus().toHex()));
 

@@ -11,7 +11,8 @@
 // shows by itself, and the history names the object she fused; the pages
 // tell her what the fusion makes, how many she has of what it consumes and
 // what each object of a transfer has as its tier. Opened from the bar, the
-// fusion page says why it lists nothing and the balances name themselves.
+// fusion and transfer pages say why they list nothing and the balances name
+// themselves.
 #include "ClientDemoFixture.h"
 #include "PictureShapes.h"
 
@@ -499,11 +500,11 @@ TEST_F(ClientWorldDemoForgeTest, FromTheBarTheForgeShowsTheBalancesItShowsWhenUs
         fromTheBar.join(QLatin1Char(' ')).toStdString());
 }
 
-// A newcomer opens the forge from the button bar: its fusion page, with no
-// item listed, says that the items come when a forge is used, and each
-// figure below names what it counts while the pointer rests on it. Used at
-// the forge, the page lists her axes and says nothing of the kind.
-TEST_F(ClientWorldDemoForgeTest, FromTheBarTheFusionPageSaysWhyItListsNothingAndTheFiguresNameThemselves)
+// A newcomer opens the forge from the button bar: its fusion and transfer
+// pages, with no item listed, say that the items come when a forge is used,
+// and each figure below names what it counts while the pointer rests on it.
+// Used at the forge, the pages list her axes and say nothing of the kind.
+TEST_F(ClientWorldDemoForgeTest, FromTheBarThePagesSayWhyTheyListNothingAndTheFiguresNameThemselves)
 {
     openTheForgeFromTheBar();
     ASSERT_FALSE(HasFatalFailure());
@@ -514,6 +515,12 @@ TEST_F(ClientWorldDemoForgeTest, FromTheBarTheFusionPageSaysWhyItListsNothingAnd
     EXPECT_EQ(property(QStringLiteral("exaltationForgeFusionNoObjects text")).toStdString(),
         "The items you can fuse are listed when you use an exaltation forge. "
         "Away from an exaltation forge the fusion can only be looked at.");
+    ASSERT_TRUE(clickAsAMouse(QStringLiteral("exaltationForgeTab_2"), QPointF(5, 5)));
+    EXPECT_TRUE(showsSoon(QStringLiteral("exaltationForgeTransferNoSources")))
+        << texts(QStringLiteral("exaltationForgeTransferPage")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeTransferNoSources text")).toStdString(),
+        "The items whose tier can pass on are listed when you use an exaltation forge. "
+        "Away from an exaltation forge the transfer can only be looked at.");
 
     // Each figure and what its tooltip says of it.
     const std::pair<const char *, const char *> figures[] = {
@@ -543,6 +550,10 @@ TEST_F(ClientWorldDemoForgeTest, FromTheBarTheFusionPageSaysWhyItListsNothingAnd
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(shown(QStringLiteral("exaltationForgeFusionNoObjects")))
         << property(QStringLiteral("exaltationForgeFusionNoObjects text")).toStdString();
+    ASSERT_TRUE(clickAsAMouse(QStringLiteral("exaltationForgeTab_2"), QPointF(5, 5)));
+    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationForgeTransferSources_0")));
+    EXPECT_FALSE(shown(QStringLiteral("exaltationForgeTransferNoSources")))
+        << property(QStringLiteral("exaltationForgeTransferNoSources text")).toStdString();
 }
 
 // A player who saw Skip clicks it a moment later, when the outcome may

@@ -367,9 +367,13 @@ const std::vector<TGalleryView> LogoutViews {
 };
 
 // Before the login: a crash of an earlier run offered for a report, the
+// start screen's hint, events, live numbers and boosted creature, the
 // calendar of the start screen, and the survey the login invites to.
 const std::vector<TGalleryView> StartViews {
     { "crash-report", { "await crashReportCancel visible true" }, "", { "click crashReportCancel 5 5" } },
+    { "start-screen",
+        { "await startScreenHintArea visible true", "await startScreenCurrentEvent0 visible true" },
+        "startScreenInformation", {} },
     { "calendar", { "click startScreenCalendarButton 5 5", "await calendarGrid visible true" }, "",
         { "click calendarCloseButton 5 5" } },
     { "survey-invitation", { "login", "await surveyNoButton visible true" }, "",
@@ -382,7 +386,10 @@ const std::vector<QSize> GallerySizes { { 1600, 1000 }, { 1280, 800 } };
 // The views whose dialog shows all it holds, nothing to scroll, in a window
 // of the size the client opens at: a player who sees a dialog's end cut off
 // does not think of scrolling it.
-const std::set<QString> WholeAtTheOpeningSize { "outfit", "social-team-join" };
+const std::set<QString> WholeAtTheOpeningSize { "outfit", "social-team-join", "market", "market-offers",
+    "market-details", "market-own-offers", "market-history", "highscores", "prey", "prey-hunting-tasks",
+    "skill-wheel", "skill-wheel-tile", "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion",
+    "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen", "forge-conversion", "forge-history" };
 
 // What the world does when a view asks for it, as a server would by itself.
 const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>> WorldActions {

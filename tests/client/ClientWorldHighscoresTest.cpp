@@ -188,8 +188,8 @@ TEST_F(ClientDemoHighscoresTest, TheListsAgeGrowsWhileThePlayerPlays)
 
 // The list holds each character of the account at the level it plays at,
 // whichever of them plays: Mira, of level 55, heads it as Tobin, of level 9,
-// asks for his place, and his row is shown selected though the dialog has to
-// scroll its table to show it.
+// asks for his place, and his row is shown selected though the table has to
+// scroll to show it.
 TEST_F(ClientDemoHighscoresTest, ShowMyPlaceSelectsThePlayersRowAmongTheAccountsCharacters)
 {
     enterTheVillage();
@@ -214,13 +214,13 @@ TEST_F(ClientDemoHighscoresTest, ShowMyPlaceSelectsThePlayersRowAmongTheAccounts
     })) << property(QStringLiteral("highscoresTable currentIndex")).toStdString();
     EXPECT_TRUE(texts(QStringLiteral("highscoresRow_16")).startsWith(QStringLiteral("17|Tobin Ashwell|")))
         << texts(QStringLiteral("highscoresRow_16")).toStdString();
-    const QRectF content = itemRect(QStringLiteral("dialogContentScroller@0"));
+    const QRectF table = itemRect(QStringLiteral("highscoresTable"));
     QRectF row;
     EXPECT_TRUE(waitUntil([&] {
         row = itemRect(QStringLiteral("highscoresRow_16"));
-        return !row.isEmpty() && content.adjusted(-0.5, -0.5, 0.5, 0.5).contains(row);
+        return !row.isEmpty() && table.adjusted(-0.5, -0.5, 0.5, 0.5).contains(row);
     })) << "his row at "
-        << rectText(row) << " out of the table's sight at " << rectText(content);
+        << rectText(row) << " out of the table's sight at " << rectText(table);
 }
 
 // A page button drawn as a square of one colour says nothing: each shows an

@@ -92,6 +92,15 @@ TEST_F(ClientWorldImbuingTest, TheShrineImbuesTheWornArmourWithTheCharmAndTheTra
         })) << property(QStringLiteral("imbuingHelpLine text")).toStdString();
     }
 
+    // The charm's explanation is read whole beside the balance, in the room
+    // the dialog keeps for it.
+    const QString height = property(QStringLiteral("imbuingDialog height"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move imbuingProtectionButton 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForShown(QStringLiteral("imbuingHelpLine text"),
+        QStringLiteral("The protection charm makes the imbuement succeed for sure.")));
+    EXPECT_EQ(property(QStringLiteral("imbuingHelpLine truncated")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("imbuingDialog height")), height);
+
     ASSERT_EQ(runDriverCommand(QStringLiteral("click imbuingProtectionButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForShown(QStringLiteral("imbuingSuccessRate text"), QStringLiteral("100%")));
     ASSERT_TRUE(waitForShown(QStringLiteral("imbuingImbueButton enabled"), QStringLiteral("true")));

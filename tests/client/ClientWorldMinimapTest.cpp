@@ -13,12 +13,6 @@ namespace {
 
 using dravo::testserver::TWorldPosition;
 
-// The village lies east and south of this corner; the colours are those the
-// world's grounds carry for the minimap.
-constexpr int VillageX = 32000;
-constexpr int VillageY = 32000;
-const QColor MinimapCobblestone(153, 153, 153);
-const QColor MinimapGrass(0, 153, 0);
 const QColor MinimapUnexplored(0, 0, 0);
 // The marker strip's sixth symbol, as the graphics generator draws it.
 constexpr int MarkerSymbol = 5;

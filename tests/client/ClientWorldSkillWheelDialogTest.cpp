@@ -293,6 +293,31 @@ TEST_F(ClientWorldSkillWheelDialogTest, TheSummaryListsShowWholeRows)
     }
 }
 
+// The panes between the wheel and the summaries, with nothing chosen on
+// the wheel, show all they hold at both sizes, down to the large perk's
+// "More Information" and the vessel's button to change its gem: nothing is
+// cut off at their lower edge for the player to scroll to.
+TEST_F(ClientWorldSkillWheelDialogTest, ThePanesShowAllTheyHoldWhileNothingIsChosen)
+{
+    openTheWorldsWheelAsAPremiumPlayerOfLevel120();
+    ASSERT_FALSE(HasFatalFailure());
+
+    for (const QSize &size : { QSize(1600, 1000), QSize(1280, 800) }) {
+        SCOPED_TRACE(size.width());
+        run(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height()));
+        ASSERT_TRUE(
+            waitUntil([&] { return itemRect(QStringLiteral("dialogPlaceholder")).width() == size.width(); }));
+        double shown = 0;
+        double held = 0;
+        EXPECT_TRUE(waitUntil([&] {
+            shown = property(QStringLiteral("skillWheelPanes height")).toDouble();
+            held = property(QStringLiteral("skillWheelPanes contentHeight")).toDouble();
+            return shown > 0 && held > 0 && held <= shown + 0.5;
+        })) << "the panes show "
+            << shown << " of their " << held << " pixels";
+    }
+}
+
 // The same wheel, with 17 lesser and 3 greater fragments in the footer.
 TEST_F(ClientWorldSkillWheelDialogTest, APresetRenamedExportedImportedAndAppliedIsKeptAcrossARestart)
 {

@@ -1,11 +1,13 @@
 // The store of the demonstration as a newcomer uses it, with the store's
 // buttons and its confirmation: each purchase says where it waits and is
 // found there, the potion in the store inbox, the wolf among the mounts, the
-// core among the forge's cores; the main character change offers the
-// account's characters as the character list shows them and makes the
-// chosen one the main character; a bought health potion is drunk from an
-// action button and from the backpack; every offer, category and the home page's
-// banner show a picture of what they sell, not a plain square.
+// core among the forge's cores; an outfit or a mount bought is shown as
+// owned, its Buy off with the reason, and costs nothing again; the main
+// character change offers the account's characters as the character list
+// shows them and makes the chosen one the main character; a bought health
+// potion is drunk from an action button and from the backpack; every offer,
+// category and the home page's banner show a picture of what they sell, not
+// a plain square.
 #include "ClientDemoFixture.h"
 
 #include <QImage>
@@ -273,6 +275,62 @@ TEST_F(ClientWorldStorePurchasesTest, EachPurchaseIsFoundWhereTheStoreSaysItWait
         closeTheStore();
         ASSERT_FALSE(HasFatalFailure());
         (this->*purchase.lookWhereItWaits)();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// A mount or an outfit bought is the character's: the store, opened again,
+// shows its Buy off with the reason beside it and the offer as one that
+// cannot be bought, and a click on that Buy takes no coins.
+TEST_F(ClientWorldStorePurchasesTest, AnOwnedOutfitOrMountIsShownOwnedAndNotSoldAgain)
+{
+    const struct {
+        const char *category;
+        const char *offer;
+        const char *reason;
+        int coinsLeft;
+    } purchases[] = {
+        { "Outfits", "Noble Outfit", "You already own this outfit.", 200 },
+        { "Mounts", "Grey Wolf", "You already own this mount.", 120 },
+    };
+    const QString coins = QStringLiteral("balanceView_DravoCoinLong text");
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto &purchase : purchases) {
+        SCOPED_TRACE(purchase.offer);
+        const QString category = QLatin1String(purchase.category);
+        const QString offer = QLatin1String(purchase.offer);
+        QString message;
+        buyTheOffer(category, offer, message);
+        ASSERT_FALSE(HasFatalFailure());
+        closeTheStore();
+        ASSERT_FALSE(HasFatalFailure());
+
+        openTheStoreAt(category);
+        ASSERT_FALSE(HasFatalFailure());
+        chooseTheOffer(offer);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(
+            waitUntil([&] { return property(QStringLiteral("storeBuyButton_0 enabled")) == "false"; }));
+        EXPECT_EQ(property(QStringLiteral("storeBuyButton_0 disabledText")),
+            QStringLiteral("You cannot buy this at the moment:<br>- %1").arg(QLatin1String(purchase.reason)));
+        EXPECT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("storeCurrentOfferDescription text"))
+                .startsWith(QLatin1String("This offer cannot be bought at the moment."));
+        })) << property(QStringLiteral("storeCurrentOfferDescription text")).toStdString();
+
+        // A second try on its Buy asks nothing and costs nothing: the coins
+        // the store shows once it has asked the server again are those left
+        // after the first purchase.
+        click(QStringLiteral("storeBuyButton_0"));
+        closeTheStore();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_FALSE(shown(QStringLiteral("storeConfirmationBuyButton")));
+        openTheStoreAt(category);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(waitUntil([&] { return property(coins) == QString::number(purchase.coinsLeft); }))
+            << property(coins).toStdString();
+        closeTheStore();
         ASSERT_FALSE(HasFatalFailure());
     }
 }

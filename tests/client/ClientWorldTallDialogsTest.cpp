@@ -35,14 +35,18 @@ struct TTallDialog {
 };
 
 const std::vector<TTallDialog> TallDialogs {
-    { "exaltationForgeDialog", { "bar 20" }, "exaltationForgeTab_1", "exaltationForgeCloseButton" },
-    { "highscoresDialog", { "bar 23", "await highscoresDialog loading false" }, nullptr, "highscoresClose" },
+    // Its explanation shorter.
+    { "exaltationForgeDialog", { "bar 20" }, "exaltationForgeTab_1", "exaltationForgeCloseButton", true },
+    // Its table in fewer rows.
+    { "highscoresDialog", { "bar 23", "await highscoresDialog loading false" }, nullptr, "highscoresClose",
+        true },
     { "newsDialog", { "bar 13", "await newsEntryList visible true" }, nullptr, "newsCloseButton" },
     // Its outfit list in fewer rows.
     { "outfitDialog", { "menu field 0 0 context_select_outfit", "await outfitDialog initialised true" },
         nullptr, "outfitDialogCancel", true },
+    // Its slots standing closer.
     { "preyDialog", { "bar 9", "await preySlotCaption_0 text Rat" }, "preyTabPreyCreatures",
-        "preyDialogClose" },
+        "preyDialogClose", true },
     { "rewardWallDialog", { "bar 11", "await rewardWallStreakLength text 1" }, nullptr,
         "rewardWallCloseButton" },
     // Its wheel drawn smaller and its lists in fewer rows.
@@ -267,23 +271,23 @@ TEST_F(ClientWorldTallDialogsTest, AScrolledDialogStandsWholeInALargerWindow)
 {
     enterWithTheWindowAt(LowWindow);
     ASSERT_FALSE(HasFatalFailure());
-    const TTallDialog &prey = tallDialog("preyDialog");
-    open(prey);
+    const TTallDialog &rewardWall = tallDialog("rewardWallDialog");
+    open(rewardWall);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(scrollTheContentToItsEnd());
     ASSERT_NE(contentScrolledBy().toStdString(), "0");
     ASSERT_TRUE(resize(HighWindow));
 
-    EXPECT_TRUE(standsOverTheMap(prey.dialog));
+    EXPECT_TRUE(standsOverTheMap(rewardWall.dialog));
     EXPECT_TRUE(waitUntil([&] {
-        return property(QStringLiteral("preyDialog height")) ==
-            property(QStringLiteral("preyDialog layoutHeight"));
-    })) << property(QStringLiteral("preyDialog height")).toStdString();
+        return property(QStringLiteral("rewardWallDialog height")) ==
+            property(QStringLiteral("rewardWallDialog layoutHeight"));
+    })) << property(QStringLiteral("rewardWallDialog height")).toStdString();
     // No scroll bar shows.
     EXPECT_NE(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true");
     EXPECT_EQ(contentScrolledBy().toStdString(), "0");
-    EXPECT_TRUE(liesWithin(itemRect(QStringLiteral("preySlotCaption_0")), shownContent()));
-    closeWith(prey);
+    EXPECT_TRUE(liesWithin(itemRect(QStringLiteral("rewardWallStreakCaption")), shownContent()));
+    closeWith(rewardWall);
 }
 
 } // namespace

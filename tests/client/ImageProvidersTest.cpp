@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -189,6 +190,39 @@ TEST(ImageProvidersTest, PurchaseCompletesButtonStaysBlueInEveryFrame)
                 }
             }
             EXPECT_GT(blue, band * 9 / 10) << strip << " frame " << frame;
+        }
+    }
+    QResource::unregisterResource(graphics);
+}
+
+// An imbuement in its slot and a resting-area bonus on the reward wall each
+// show a picture of the power they give: not a square of one hue with a
+// light spot, which the placeholder cells are (three colours in all), and
+// not the same picture as the power before it.
+TEST(ImageProvidersTest, ThePowersIconsArePicturesEachOfItsOwn)
+{
+    const QString graphics = QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc");
+    ASSERT_TRUE(QResource::registerResource(graphics));
+    QQmlEngine engine;
+    dravo::client::registerImageProviders(&engine);
+    for (const auto &[strip, cells] :
+        { std::pair { "imbuement-icons", 64 }, std::pair { "resting-area-bonuses-levels", 8 } }) {
+        auto *pProvider =
+            dynamic_cast<dravo::shared::TImagestripImageProvider *>(engine.imageProvider(strip));
+        ASSERT_NE(pProvider, nullptr) << strip;
+        QImage previous;
+        for (int index = 0; index < cells; ++index) {
+            QSize size;
+            const QImage cell = pProvider->requestImage(QString::number(index), &size, QSize())
+                                    .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(cell.isNull()) << strip << " " << index;
+            std::set<QRgb> colours;
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x)
+                    colours.insert(cell.pixel(x, y));
+            EXPECT_GT(colours.size(), 4U) << strip << " " << index;
+            EXPECT_NE(cell, previous) << strip << " " << index;
+            previous = cell;
         }
     }
     QResource::unregisterResource(graphics);

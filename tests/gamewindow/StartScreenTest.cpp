@@ -202,7 +202,18 @@ TEST_F(StartScreenControllerTest, HintsComeFromTheDownloadOrTheDefaults)
 
     m_controller.onHintDownloadSuccess(hintsUrl, R"([{"title": "", "richText": "Bring a rope"}])");
     EXPECT_EQ(m_controller.hintAreaTitle(), QStringLiteral("hint_area_title"));
-    EXPECT_TRUE(m_controller.hintAreaRichText().endsWith(QStringLiteral("Bring a rope")));
+    EXPECT_TRUE(m_controller.hintAreaRichText().contains(QStringLiteral("Bring a rope")));
+
+    // The hint area shows the client's own markup, written from what it read
+    // of the document's: a link stays, a file picture and a script do not.
+    m_controller.onHintDownloadSuccess(hintsUrl,
+        R"([{"title": "Maps", "richText": "<a href='https://maps.invalid/'>Maps</a><img src='file:///etc/passwd'><script>x()</script>"}])");
+    const QString shown = m_controller.hintAreaRichText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("<style>a { color: #c0c0c0; }</style>")))
+        << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(QStringLiteral("href=\"https://maps.invalid/\""))) << qPrintable(shown);
+    for (const char *kept : { "passwd", "script", "x()" })
+        EXPECT_FALSE(shown.contains(QLatin1String(kept))) << kept << ": " << qPrintable(shown);
 
     m_controller.onHintDownloadFailed(
         hintsUrl, QNetworkReply::HostNotFoundError, QStringLiteral("not found"));

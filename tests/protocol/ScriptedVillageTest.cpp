@@ -1777,6 +1777,55 @@ TEST_F(ScriptedVillageTest, TheCharacterPagesTellTheCharactersOwnObjectsAndPurch
     EXPECT_EQ(achievements.achievements().achievement_list_size(), 0);
 }
 
+// A mount or an outfit bought is the character's own: the store lists it as
+// one she cannot buy, saying why, and refuses to sell it to her again
+// without taking her coins.
+TEST_F(ScriptedVillageTest, TheStoreSellsAMountOrAnOutfitOnceAndSaysWhyNotAgain)
+{
+    constexpr int StoreErrorOpcode = 224, StoreOffersOpcode = 252, StoreSuccessOpcode = 254;
+    const struct {
+        const char *category;
+        quint32 offerID;
+        const char *reason;
+    } goods[] = {
+        { "Mounts", TScriptedWorld::StoreMountOfferID, "You already own this mount." },
+        { "Outfits", TScriptedWorld::StoreOutfitOfferID, "You already own this outfit." },
+    };
+    enterAt(at(21, 25));
+    for (const auto &bought : goods) {
+        SCOPED_TRACE(bought.category);
+        const auto buy = [&] {
+            return send(make(pp::gameclient_buy_store_offer, [&](auto *p) {
+                p->set_offer_id(bought.offerID);
+                p->set_kind(0);
+            }));
+        };
+        const auto page = [&] {
+            const auto messages = send(make(pp::gameclient_request_store_offers, [&](auto *p) {
+                p->mutable_open_parameters()->set_open_kind(2);
+                p->mutable_open_parameters()->mutable_category_and_filter()->set_category(bought.category);
+            }));
+            return first(messages, StoreOffersOpcode).GetExtension(pp::gameserver_store_offers);
+        };
+        auto offers = page();
+        ASSERT_EQ(offers.offers_size(), 1);
+        EXPECT_TRUE(offers.offers(0).quantities(0).flag_5()) << "for sale";
+        EXPECT_EQ(typesOf(buy()), (std::vector<int> { StoreBalanceOpcode, StoreSuccessOpcode }));
+
+        offers = page();
+        ASSERT_EQ(offers.offers_size(), 1);
+        const pp::StoreOfferQuantityConfiguration &quantity = offers.offers(0).quantities(0);
+        EXPECT_FALSE(quantity.flag_5()) << "owned";
+        ASSERT_EQ(quantity.values_6_size(), 1);
+        ASSERT_LT(static_cast<int>(quantity.values_6(0)), offers.texts_6_size());
+        EXPECT_EQ(offers.texts_6(static_cast<int>(quantity.values_6(0))), bought.reason);
+
+        const auto again = buy();
+        ASSERT_EQ(typesOf(again), std::vector<int> { StoreErrorOpcode }) << "no coins taken";
+        EXPECT_EQ(again[0].GetExtension(pp::gameserver_store_error).text(), bought.reason);
+    }
+}
+
 // The free slots of the player's own team are those still free: accepting
 // an applicant takes one, and sending her away again gives it back.
 TEST_F(ScriptedVillageTest, AnAcceptedApplicantTakesAFreeSlotOfTheOwnTeam)

@@ -815,6 +815,9 @@ private:
     // The store (TScriptedWorldStore.cpp).
     void writeStoreCategories(TWriter &writer) const;
     void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;
+    // Why the playing character cannot buy the offer, empty while she can: a
+    // mount or an outfit she owns is not sold to her twice.
+    QString storeOfferRefusal(quint32 offerID) const;
     // A page of the coin history, as many entries a page as the client asks for.
     void writeStoreHistory(quint32 page, quint8 entriesPerPage, TWriter &writer) const;
     void buyStoreOffer(TClientMessageReader &reader, TWriter &writer);

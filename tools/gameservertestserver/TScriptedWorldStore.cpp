@@ -9,7 +9,9 @@
 // given to the village's other player. What is bought arrives where the
 // client shows it: objects in the store inbox, the wolf among the mounts,
 // the outfit among the outfits, the core among the forge's cores; a main
-// character change makes the chosen character the account's main one.
+// character change makes the chosen character the account's main one. A
+// mount or an outfit the character owns is listed as one she cannot buy,
+// with the reason, and is not sold to her twice.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -170,12 +172,18 @@ void TScriptedWorld::writeStoreCategories(TWriter &writer) const
 
 void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const
 {
+    // Each list says which of its offers the character may not buy.
+    const auto forSale = [this](std::vector<TOffer> offers) {
+        for (TOffer &offer : offers)
+            offer.disabledReason = storeOfferRefusal(offer.offerID);
+        return offers;
+    };
     const quint8 openKind = reader.u8();
     if (openKind == OpenByCategory) {
         const QString category = reader.string();
         for (const TStoreShelf &shelf : storeShelves()) {
             if (category == QLatin1String(shelf.category)) {
-                writer.storeOffers(category, shelf.wireOffers());
+                writer.storeOffers(category, forSale(shelf.wireOffers()));
                 return;
             }
         }
@@ -185,19 +193,36 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
         for (const TStoreShelf &shelf : storeShelves()) {
             for (const TShelfOffer &entry : shelf.offers) {
                 if (entry.offer.offerID == offerID) {
-                    writer.storeOffers(QLatin1String(shelf.category), shelf.wireOffers(), {}, {}, offerID);
+                    writer.storeOffers(
+                        QLatin1String(shelf.category), forSale(shelf.wireOffers()), {}, {}, offerID);
                     return;
                 }
             }
         }
     } else if (openKind == OpenBySearch) {
-        writer.storeOffers(QStringLiteral("Search"), offersNamed(reader.string()));
+        writer.storeOffers(QStringLiteral("Search"), forSale(offersNamed(reader.string())));
         return;
     }
     // Everything else opens the home page with the newest offer, the cake,
     // and the banner of the cakes.
-    writer.storeOffers(QStringLiteral("Home"), { offerWithID(StoreCakeOfferID)->offer },
+    writer.storeOffers(QStringLiteral("Home"), forSale({ offerWithID(StoreCakeOfferID)->offer }),
         QLatin1String(StoreBanner), QStringLiteral("Cakes"));
+}
+
+QString TScriptedWorld::storeOfferRefusal(quint32 offerID) const
+{
+    const TShelfOffer *pEntry = offerWithID(offerID);
+    if (!pEntry)
+        return {};
+    const auto owns = [pEntry](const std::vector<std::pair<quint16, QString>> &bought) {
+        return std::any_of(bought.begin(), bought.end(),
+            [pEntry](const auto &owned) { return owned.first == pEntry->offer.appearanceTypeID; });
+    };
+    if (pEntry->goods.kind == TStoreGoods::Mount && owns(m_Character.boughtMounts))
+        return QStringLiteral("You already own this mount.");
+    if (pEntry->goods.kind == TStoreGoods::Outfit && owns(m_Character.boughtOutfits))
+        return QStringLiteral("You already own this outfit.");
+    return {};
 }
 
 // Every offer has a description of one line; an unknown offer has none.
@@ -238,9 +263,15 @@ void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer
     constexpr quint8 RegularPurchase = 0;
     constexpr quint8 WorldTransferPurchase = 2;
     constexpr quint8 MainCharacterPurchase = 4;
-    const TShelfOffer *pEntry = offerWithID(reader.u32());
+    const quint32 offerID = reader.u32();
+    const TShelfOffer *pEntry = offerWithID(offerID);
     if (!pEntry) {
         writer.storeError(PurchaseRefused, QStringLiteral("This offer is no longer available."));
+        return;
+    }
+    // A client that offers it anyway is refused, and the coins stay.
+    if (const QString refusal = storeOfferRefusal(offerID); !refusal.isEmpty()) {
+        writer.storeError(PurchaseRefused, refusal);
         return;
     }
     const TOffer &offer = pEntry->offer;

@@ -315,6 +315,9 @@ public:
         EPicture picture = OfferImage;
         // The object's type id or the mount's or outfit's look type.
         quint16 appearanceTypeID = 0;
+        // Why the character cannot buy it, shown beside its buy button;
+        // empty while it is for sale.
+        QString disabledReason = QString();
     };
     struct TStoreHistoryEntry {
         quint32 transactionID;

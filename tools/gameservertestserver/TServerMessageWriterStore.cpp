@@ -1,6 +1,8 @@
 // The store's categories, offers, coin history, balance and purchase answers.
 #include "gameservertestserver/TServerMessageWriter.h"
 
+#include <algorithm>
+
 namespace dravo::testserver {
 
 namespace {
@@ -59,7 +61,17 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
     u8(0); // sorted by popularity
     u8(0); // no filter tags
     string16(QString());
-    u16(0); // no reasons to disable
+    // The message lists each reason once; a disabled offer names its own by
+    // its place in the list.
+    std::vector<QString> reasons;
+    for (const TStoreOfferEntry &offer : offers) {
+        if (!offer.disabledReason.isEmpty() &&
+            std::find(reasons.begin(), reasons.end(), offer.disabledReason) == reasons.end())
+            reasons.push_back(offer.disabledReason);
+    }
+    u16(static_cast<quint16>(reasons.size()));
+    for (const QString &reason : reasons)
+        string16(reason);
     u16(static_cast<quint16>(offers.size()));
     for (const TStoreOfferEntry &offer : offers) {
         string16(offer.name);
@@ -68,7 +80,14 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         u16(1);
         u32(offer.price);
         u8(CoinCurrency);
-        u8(0); // not disabled
+        if (offer.disabledReason.isEmpty()) {
+            u8(0);
+        } else {
+            u8(1);
+            u8(1);
+            u16(static_cast<quint16>(
+                std::find(reasons.begin(), reasons.end(), offer.disabledReason) - reasons.begin()));
+        }
         u8(NoHighlight);
         switch (offer.picture) {
         case TStoreOfferEntry::OfferImage:

@@ -35,6 +35,11 @@ const TBadgePicture StoreIcons[] = {
     { "images/icon-dailyrewarddone.png", { 16, 16 }, QColor(0x40, 0xa0, 0x40), pictograms::tick },
     { "images/icon-dailyrewardready.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), pictograms::gift },
     { "images/icon-dailyrewarddeactivated.png", { 16, 16 }, QColor(0x60, 0x60, 0x60), pictograms::minus },
+    // The reward wall's tiles: what a day's reward holds, an experience
+    // boost, objects given, or a bag of objects to pick from.
+    { "images/dailyreward/reward-xpboost.png", { 40, 40 }, QColor(0x40, 0x90, 0xd0), pictograms::arrowUp },
+    { "images/dailyreward/reward-fixeditems.png", { 40, 40 }, QColor(0xc0, 0x80, 0x30), pictograms::gift },
+    { "images/dailyreward/reward-pickitems.png", { 40, 40 }, QColor(0x70, 0x60, 0xb0), pictograms::bag },
     { "images/skin/classic/pic-premium.png", { 96, 40 }, QColor(0xb0, 0x90, 0x30), pictograms::crown },
     { "images/skin/classic/max-button-small-up.png", { 9, 9 }, QColor(0x60, 0x60, 0x68), pictograms::plus },
     { "images/skin/classic/max-button-small-down.png", { 9, 9 }, QColor(0x40, 0x40, 0x48), pictograms::plus },
@@ -297,12 +302,12 @@ const std::vector<TStripPicture> StripPictures = {
     { "images/creatures/vip-icons.png", { 12, 12 }, 11, 33, ECellStyle::Filled },
     // One per blessing.
     { "images/blessings/blessings-icons.png", { 32, 32 }, 9, 41, ECellStyle::Filled },
-    { "images/imbuing/imbuement-icons.png", { 32, 32 }, 64, 37, ECellStyle::Filled },
+    { "images/imbuing/imbuement-icons.png", { 32, 32 }, 64, 37, ECellStyle::Pictogram },
     // Left, right and middle button and the wheel.
     { "images/tutorial/tutorial-mouse-hint-icons.png", { 32, 32 }, 4, 83, ECellStyle::Filled },
     { "images/social/friend-badge-icons.png", { 16, 16 }, 32, 37, ECellStyle::Filled },
     { "images/passiveabilities/passiveability-icons-32x32.png", { 32, 32 }, 1, 0, ECellStyle::Filled },
-    { "images/dailyreward/icon-restingareabonuseslevels.png", { 16, 16 }, 8, 43, ECellStyle::Filled },
+    { "images/dailyreward/icon-restingareabonuseslevels.png", { 16, 16 }, 8, 43, ECellStyle::Pictogram },
     // Any bonus effect a byte can name, and the 21 classes after "none".
     { "images/monster-bonus-effects.png", { 16, 16 }, 256, 37, ECellStyle::Filled },
     { "images/monster-classifications.png", { 16, 16 }, 22, 47, ECellStyle::Filled },

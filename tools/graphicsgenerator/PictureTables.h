@@ -24,8 +24,10 @@ struct TBadgePicture {
 // How the cells of a strip are drawn: filled squares for icons, only a
 // coloured rim for the frames laid over an object, cut stones for gems,
 // which go in threes of one hue, a stone larger and with more facets than
-// the one before, or shields for the party and guild flags.
-enum class ECellStyle { Filled, Rim, Gem, Shield };
+// the one before, shields for the party and guild flags, or a pictogram on
+// a round badge for the icons that stand for a power (an imbuement, a
+// resting-area bonus), a pictogram of its own to each of a few cells.
+enum class ECellStyle { Filled, Rim, Gem, Shield, Pictogram };
 
 // A strip of `count` cells side by side, each `cell` large and in a hue of
 // its own (the hue steps by `hueStep` from cell to cell).

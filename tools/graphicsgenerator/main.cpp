@@ -339,6 +339,26 @@ void drawShield(QPainter &painter, const QRect &frame, const QColor &hue)
     painter.restore();
 }
 
+// The pictures of powers, one to a cell of a strip in turn: the ones a
+// character gains by imbuing (a leech of life, of mana, a critical hit, an
+// element's damage or protection, more skill) or by resting.
+struct TPowerPicture {
+    dravo::graphicsgenerator::pictograms::TPictogram pictogram;
+    QColor colour;
+};
+
+const std::vector<TPowerPicture> &powerPictures()
+{
+    namespace pictograms = dravo::graphicsgenerator::pictograms;
+    static const std::vector<TPowerPicture> pictures { { pictograms::heart, QColor(0xc0, 0x40, 0x50) },
+        { pictograms::sparkles, QColor(0x50, 0x60, 0xc0) }, { pictograms::drop, QColor(0xa0, 0x20, 0x30) },
+        { pictograms::target, QColor(0xc0, 0x90, 0x30) }, { pictograms::flame, QColor(0xd0, 0x60, 0x20) },
+        { pictograms::lightning, QColor(0x80, 0x50, 0xc0) }, { pictograms::shield, QColor(0x50, 0x80, 0x90) },
+        { pictograms::sword, QColor(0x80, 0x80, 0x88) }, { pictograms::clover, QColor(0x40, 0x90, 0x50) },
+        { pictograms::sun, QColor(0xc0, 0xa0, 0x30) }, { pictograms::eye, QColor(0x40, 0x90, 0xa0) } };
+    return pictures;
+}
+
 // A strip of cells told apart by hue, each `cell` large: filled, a dark rim
 // around a filled square with a light centre; only a rim in the hue, clear
 // inside, for frames laid over an object; gems, a hue to three of them; or a
@@ -359,6 +379,18 @@ std::function<void(QPainter &, const QSize &)> cellStrip(
             }
             if (style == dravo::graphicsgenerator::ECellStyle::Shield) {
                 drawShield(painter, frame, hue);
+                continue;
+            }
+            if (style == dravo::graphicsgenerator::ECellStyle::Pictogram) {
+                const std::vector<TPowerPicture> &pictures = powerPictures();
+                const std::size_t turn = static_cast<std::size_t>(index) / pictures.size();
+                const TPowerPicture &picture = pictures[static_cast<std::size_t>(index) % pictures.size()];
+                // Cells that come round to a picture again are a shade darker each time.
+                painter.save();
+                painter.translate(frame.topLeft());
+                pictogramBadge(picture.colour.darker(100 + 15 * static_cast<int>(turn)), picture.pictogram)(
+                    painter, cell);
+                painter.restore();
                 continue;
             }
             if (style == dravo::graphicsgenerator::ECellStyle::Rim) {

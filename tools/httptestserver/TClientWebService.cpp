@@ -13,6 +13,21 @@ const QString ServicePath = QStringLiteral("/clientservices");
 TClientWebService::TClientWebService()
 {
     m_Server.setResponder(ServicePath, [this](const TRecordedRequest &request) { return answer(request); });
+    m_Server.setResponder(QStringLiteral("/hints"),
+        [this](const TRecordedRequest &) { return TScriptedReply::json(QJsonDocument(m_Hints)); });
+}
+
+void TClientWebService::setLiveInformation(
+    int playersOnline, int twitchStreams, int twitchViewers, int youTubeStreams, int youTubeViewers)
+{
+    m_LiveInformation = { { "playersonline", playersOnline }, { "twitchstreams", twitchStreams },
+        { "twitchviewer", twitchViewers }, { "gamingyoutubestreams", youTubeStreams },
+        { "gamingyoutubeviewer", youTubeViewers } };
+}
+
+void TClientWebService::setBoostedRaces(int creatureRace, int bossRace)
+{
+    m_BoostedRaces = { { "creatureraceid", creatureRace }, { "bossraceid", bossRace } };
 }
 
 void TClientWebService::setNews(std::uint32_t maxEditDate, const QList<TNewsItem> &news)
@@ -59,6 +74,11 @@ TScriptedReply TClientWebService::answer(const TRecordedRequest &request) const
     if (type == "eventschedule")
         return TScriptedReply::json(
             QJsonDocument(QJsonObject { { "eventlist", taggedEvents() }, { "errorCode", 0 } }));
+    if (type == "cacheinfo" || type == "boostedcreature") {
+        QJsonObject reply = type == "cacheinfo" ? m_LiveInformation : m_BoostedRaces;
+        reply.insert("errorCode", 0);
+        return TScriptedReply::json(QJsonDocument(reply));
+    }
     return TScriptedReply::json(QJsonDocument(QJsonObject { { "errorCode", 0 } }));
 }
 

@@ -15,7 +15,8 @@ namespace httptest {
 // The stand-in of the client web service's news and event schedule: it
 // answers news queries with the entries at the asked positions of every
 // category and the counts, records the reported views, serves the event
-// list, and can be told to fail the next requests.
+// list, the live numbers, the boosted races and the start screen's hints
+// document, and can be told to fail the next requests.
 class TClientWebService {
 public:
     struct TNewsItem {
@@ -37,6 +38,14 @@ public:
 
     void setNews(std::uint32_t maxEditDate, const QList<TNewsItem> &news);
     void setEvents(const QJsonArray &events) { m_Events = events; }
+    // The players online and the streams; zero until set.
+    void setLiveInformation(
+        int playersOnline, int twitchStreams, int twitchViewers, int youTubeStreams, int youTubeViewers);
+    // The boosted creature's and boss's races; none until set.
+    void setBoostedRaces(int creatureRace, int bossRace);
+    // The hints document served at hintsUrl(); an empty array until set.
+    void setHints(const QJsonArray &hints) { m_Hints = hints; }
+    QUrl hintsUrl() const { return m_Server.url(QStringLiteral("/hints")); }
     // Every headline, message, event name and description the service
     // answers with ends in the tag; empty, the default: none.
     void setTextTag(const QString &tag) { m_TextTag = tag; }
@@ -57,6 +66,9 @@ private:
     std::uint32_t m_MaxEditDate = 0;
     QList<TNewsItem> m_News;
     QJsonArray m_Events;
+    QJsonObject m_LiveInformation;
+    QJsonObject m_BoostedRaces;
+    QJsonArray m_Hints;
     QString m_TextTag;
 };
 

@@ -95,6 +95,13 @@ void serveNewsAndEvents(httptest::TClientWebService &service)
             { "name", "Wolf Moon" }, { "description", "The wolves east of the bridge hunt in packs" },
             { "colorlight", "#6080c0" }, { "colordark", "#203050" }, { "displaypriority", 2 },
             { "isseasonal", true } } });
+    service.setLiveInformation(128, 3, 41, 2, 17);
+    // The static data's sewer rat and its boss.
+    service.setBoostedRaces(21, 1200);
+    service.setHints({ QJsonObject { { "title", "Hint" },
+        { "richText",
+            "Alma in the shop east of the square buys the <b>paws</b> of the wolves; see the "
+            "<a href=\"https://www.dravo.example/\">game's pages</a> for more." } } });
 }
 
 } // namespace logintest::demonstration

@@ -37,7 +37,8 @@ QString closedWorldRefusal();
 // The survey the login invites to, for a month from now.
 QJsonObject survey();
 // The client web service's news of the village and the events of the
-// calendar, around today.
+// calendar, around today, and the start screen's hints, live numbers and
+// boosted creature and boss.
 void serveNewsAndEvents(httptest::TClientWebService &service);
 
 } // namespace demonstration

@@ -9,8 +9,8 @@
 
 // Serves the demonstration account on 127.0.0.1 for manual runs and the
 // screenshot script, and the client web service's news and events beside
-// it: prints the login service's address and, on a second line, the client
-// web service's, then answers until killed.
+// it: prints the login service's address, on a second line the client web
+// service's and on a third its hints document's, then answers until killed.
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -37,7 +37,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "loginservicetestserver: cannot listen on 127.0.0.1\n");
         return 1;
     }
-    std::printf("%s\n%s\n", qPrintable(service.url().toString()), qPrintable(web.url().toString()));
+    std::printf("%s\n%s\n%s\n", qPrintable(service.url().toString()), qPrintable(web.url().toString()),
+        qPrintable(web.hintsUrl().toString()));
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

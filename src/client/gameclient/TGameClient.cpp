@@ -443,22 +443,23 @@ void TGameClient::createStartScreenController()
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::startScreenNowDisplayed,
         &startScreen, &news::TStartScreenController::onStartScreenShown);
     m_pGameWindowController->setStartScreenController(&startScreen);
-    // The game window showed the start screen before it had one. The first
-    // download starts the network stack, which the login form's first frame
-    // does not wait for.
+    // The game window showed the start screen before it had one: its hint,
+    // live numbers and boosted creature are asked for now. The first request
+    // starts the network stack, which the login form's first frame does not
+    // wait for.
     QQuickWindow *pWindow = m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window() : nullptr;
     if (pWindow == nullptr) {
-        startScreen.updateHint();
+        startScreen.onStartScreenShown();
         return;
     }
     auto pFirstFrame = std::make_shared<QMetaObject::Connection>();
     *pFirstFrame = connect(
         pWindow, &QQuickWindow::frameSwapped, &startScreen,
         [pFirstFrame, pStartScreen = &startScreen] {
-            // Swapped frames can come from the render thread: the hint is asked for on the main thread, once.
+            // Swapped frames can come from the render thread: the start screen asks on the main thread, once.
             if (QObject::disconnect(*pFirstFrame))
                 QMetaObject::invokeMethod(
-                    pStartScreen, &news::TStartScreenController::updateHint, Qt::QueuedConnection);
+                    pStartScreen, &news::TStartScreenController::onStartScreenShown, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
 }

@@ -71,6 +71,23 @@ Rectangle {
     // over a lower map its content takes the room between header and footer
     // and the frame scrolls it only below that.
     property real minimumContentHeight: laidOutContentHeight
+    // A page of the content that gives the least height it can be laid
+    // out in as its leastHeight: the frame takes it for the least content
+    // height, a turn after it changed, as it sets its layout height from
+    // fittedContent: bound to the page's layout, it would be asked of it
+    // while it is laid out in the content it sets.
+    property Item leastHeightPage: null
+    function fitToLeastHeightPage() {
+        minimumContentHeight = leastHeightPage ? Math.min(leastHeightPage.leastHeight, laidOutContentHeight)
+                                               : laidOutContentHeight
+    }
+    onLeastHeightPageChanged: Qt.callLater(fitToLeastHeightPage)
+    onLaidOutContentHeightChanged: if (leastHeightPage) Qt.callLater(fitToLeastHeightPage)
+    Connections {
+        target: root.leastHeightPage
+        ignoreUnknownSignals: true
+        function onLeastHeightChanged() { Qt.callLater(root.fitToLeastHeightPage) }
+    }
     // A few dialogs wear an animated dragon below their caption, inside the
     // frame: above it, it would float over the game as if it belonged to
     // no dialog.
@@ -169,12 +186,6 @@ Rectangle {
         function onCurrentIndexChanged() {
             contentScroller.contentY = 0
         }
-    }
-
-    // Brings an item of the content into sight where the content scrolls,
-    // as a row the dialog selected for the player.
-    function revealInContent(item) {
-        contentScroller.reveal(item)
     }
 
     Keys.onReturnPressed: if (root.onReturnPressedFunction) root.onReturnPressedFunction()

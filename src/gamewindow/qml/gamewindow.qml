@@ -353,9 +353,44 @@ Item {
         }
     }
 
+    // The hint and what the start screen tells of the game stand in the
+    // corners above the buttons, beside the login form and never over it.
+    Item {
+        id: startScreenCorners
+
+        readonly property QtObject startScreen: root.controller !== null ? root.controller.startScreenController : null
+        readonly property real panelWidth: Math.max(0, Math.min(320, (root.width - loginForm.width) / 2 - 2 * DravoStyle.marginUnrelated))
+
+        visible: !root.inGame && startScreen !== null
+    }
+
+    StartScreenHintArea {
+        objectName: "startScreenHintArea"
+        anchors.left: root.left
+        anchors.bottom: startScreenButtons.top
+        anchors.margins: 12
+        width: startScreenCorners.panelWidth
+        visible: startScreenCorners.visible && richText !== ""
+        title: startScreenCorners.startScreen ? startScreenCorners.startScreen.hintAreaTitle : ""
+        richText: startScreenCorners.startScreen ? startScreenCorners.startScreen.hintAreaRichText : ""
+        onLinkClicked: root.controller.linkClicked(link)
+        onLinkHoverChanged: root.controller.linkHoverChanged(isOverLink)
+    }
+
+    StartScreenInformation {
+        objectName: "startScreenInformation"
+        anchors.right: root.right
+        anchors.bottom: startScreenButtons.top
+        anchors.margins: 12
+        width: startScreenCorners.panelWidth
+        visible: startScreenCorners.visible
+        startScreen: startScreenCorners.startScreen
+    }
+
     RowLayout {
         id: startScreenButtons
 
+        objectName: "startScreenButtons"
         anchors.left: root.left
         anchors.right: root.right
         anchors.bottom: root.bottom

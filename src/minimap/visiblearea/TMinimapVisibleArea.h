@@ -41,8 +41,8 @@ public:
     ~TMinimapVisibleArea() override;
 
     // Takes the zoom level from the configuration's sidebar options and keeps
-    // following it; without a configuration the zoom stays as it is and is
-    // no longer saved.
+    // following it, also when the character's file is loaded later; without
+    // a configuration the zoom stays as it is and is no longer saved.
     virtual void connectToCharacterConfiguration(
         std::shared_ptr<config::TCharacterConfigurationManager> pCharacterConfigurationManager);
     virtual worldmap::TWorldMapCoordinate getVisibleAreaPosition() const;

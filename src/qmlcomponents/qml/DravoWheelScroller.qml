@@ -16,18 +16,6 @@ Flickable {
     function keptInBounds() {
         contentY = Math.max(0, Math.min(contentY, contentHeight - height))
     }
-    // Scrolls as little as it takes to show the item, one of the content's,
-    // whole where it fits and from its top where it does not.
-    function reveal(item) {
-        if (!item)
-            return
-        const top = item.mapToItem(root.contentItem, 0, 0).y
-        if (top + item.height > contentY + height)
-            contentY = top + item.height - height
-        if (top < contentY)
-            contentY = top
-        keptInBounds()
-    }
 
     interactive: false
     contentWidth: width

@@ -8,6 +8,7 @@
 #include "input/gameactions/TGameActionSimple.h"
 #include "support/QuickItemSearch.h"
 
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
@@ -141,6 +142,42 @@ INSTANTIATE_TEST_SUITE_P(RewardWall, RewardWallRowTest,
         // A streak that has gone round the week begins it again.
         RowCase { "AWeekStartingAgain", 7, 0, 7, { false, false, false, false, false, false }, true, false }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A tile tells by its picture what the day's reward holds, and carries no
+// sign a player would have to guess the meaning of.
+TEST_F(TRewardWallWindowRig, EachRewardShowsThePictureOfWhatItHolds)
+{
+    struct TDay {
+        const char *kind;
+        std::int64_t xpBoost;
+        bool pick;
+        const char *picture;
+    };
+    const TDay days[] { { "pick items", 0, true, "/images/dailyreward/reward-pickitems.png" },
+        { "fixed items", 0, false, "/images/dailyreward/reward-fixeditems.png" },
+        { "experience boost", 60, false, "/images/dailyreward/reward-xpboost.png" } };
+    for (const TDay &day : days) {
+        m_pStorage->startAddReward();
+        for (const bool premium : { false, true }) {
+            if (day.pick)
+                m_pStorage->addPickItemsReward(premium, 1, { object(3003), object(2920) });
+            else
+                m_pStorage->addFixedItemsReward(premium, 0, day.xpBoost, { object(3003) }, { 1 });
+        }
+        m_pStorage->finishAddReward();
+    }
+    m_pStorage->setNextDailyRewardPosition(0);
+    m_pStorage->setDailyRewardUnlockTime(Now);
+    ASSERT_TRUE(open(3));
+    for (int tile = 0; tile < 3; ++tile) {
+        SCOPED_TRACE(days[tile].kind);
+        QQuickItem *pTile = item(QStringLiteral("rewardWallReward_%1").arg(tile));
+        ASSERT_NE(pTile, nullptr);
+        EXPECT_EQ(QQmlProperty::read(pTile, QStringLiteral("icon.source")).toUrl().path().toStdString(),
+            days[tile].picture);
+        EXPECT_EQ(QQmlProperty::read(pTile, QStringLiteral("text")).toString(), QString());
+    }
+}
 
 // A bonus beyond the streak a free account reaches waits for premium time,
 // and for a longer streak too while the streak is shorter.

@@ -194,6 +194,27 @@ Item {
                         onClicked: root.controller.requestToggleBestiaryTracking()
                     }
                 }
+                // The kills so far against the three stages they unlock.
+                RowLayout {
+                    spacing: DravoStyle.marginRelated
+
+                    Label {
+                        objectName: "monstersUnlockState"
+                        color: DravoStyle.textColor
+                        textFormat: Text.PlainText
+                        text: root.race ? root.race.unlockState
+                                          + (root.race.isFullyUnlocked ? qsTrId("monsters_fully_unlocked") : "") : ""
+                    }
+                    CreatureUnlockProgress {
+                        objectName: "monstersKillProgress"
+                        Layout.preferredWidth: 240
+                        currentKills: root.race ? root.race.totalKills : 0
+                        killsForDetails1: root.race ? root.race.details1Kills : 0
+                        killsForDetails2: root.race ? root.race.details2Kills : 0
+                        killsForDetails3: root.race ? root.race.details3Kills : 0
+                        isFullyUnlocked: root.race ? root.race.isFullyUnlocked : false
+                    }
+                }
                 Label {
                     color: DravoStyle.textColor
                     textFormat: Text.PlainText

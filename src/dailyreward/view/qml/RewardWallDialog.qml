@@ -269,7 +269,14 @@ DravoDialog {
                                     height: rewardRow.tileSize
                                     enabled: tile.current && root.controller && !root.controller.isDailyRewardLocked
                                     opacity: tile.current || tile.collected ? 1.0 : 0.5
-                                    text: modelData.containsXPBoost ? "XP" : modelData.isPickItemsReward ? "?" : "+"
+                                    // What the day's reward holds, told by its picture; the
+                                    // explanation below names it.
+                                    display: AbstractButton.IconOnly
+                                    icon.width: Math.min(40, width - 8)
+                                    icon.height: Math.min(40, height - 8)
+                                    icon.source: modelData.containsXPBoost ? "/images/dailyreward/reward-xpboost.png"
+                                                 : modelData.isPickItemsReward ? "/images/dailyreward/reward-pickitems.png"
+                                                 : "/images/dailyreward/reward-fixeditems.png"
                                     onClicked: root.controller.collectRewardButtonClicked()
                                     MouseArea {
                                         anchors.fill: parent

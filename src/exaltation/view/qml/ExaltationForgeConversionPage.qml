@@ -19,8 +19,13 @@ Item {
     property string helpText
 
     objectName: "exaltationForgeConversionPage"
+    // What it shows laid out without room to spare: the dialog gives it no
+    // less over a lower map, and the text below takes what room is left.
+    readonly property real leastHeight: layout.implicitHeight
 
     ColumnLayout {
+        id: layout
+
         anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 

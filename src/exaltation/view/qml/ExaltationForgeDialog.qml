@@ -32,6 +32,10 @@ DravoDialog {
     objectName: "exaltationForgeDialog"
     width: 720
     layoutHeight: 560
+    // Over a lower map a page is laid out between the tabs and the balances
+    // in the least height it gives, its explanation or its history shorter;
+    // the frame scrolls it only below that.
+    leastHeightPage: pageLoader.item
     caption: qsTrId("exaltation_forge_dialog_caption")
     onReturnPressedFunction: function() {}
     onCancelPressedFunction: function() { root.controller.requestClose() }

@@ -81,8 +81,13 @@ Item {
             QT_TRID_NOOP("exaltation_forge_fusion_why_use_cores"), QT_TRID_NOOP("exaltation_forge_what_are_tiers_for") ]
 
     objectName: "exaltationForgeFusionPage"
+    // What it shows laid out without room to spare: the dialog gives it no
+    // less over a lower map, and the text below takes what room is left.
+    readonly property real leastHeight: layout.implicitHeight
 
     ColumnLayout {
+        id: layout
+
         anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 

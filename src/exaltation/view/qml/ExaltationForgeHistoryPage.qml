@@ -17,26 +17,40 @@ Item {
     readonly property int dateWidth: 225
 
     objectName: "exaltationForgeHistoryPage"
+    // The captions, three entries and the paging: over a lower map the list
+    // gives up entries and scrolls them itself.
+    readonly property real leastHeight: captions.implicitHeight + 3 * history.rowHeight + paging.implicitHeight
+                                        + 2 * layout.spacing
 
     ColumnLayout {
+        id: layout
+
         anchors.fill: parent
         spacing: 6
 
         RowLayout {
+            id: captions
+
             Layout.fillWidth: true
             Label { Layout.preferredWidth: root.dateWidth; text: qsTrId("date_column_header"); font.bold: true; color: DravoStyle.textColor }
             Label { Layout.preferredWidth: 150; text: qsTrId("action_column_header"); font.bold: true; color: DravoStyle.textColor }
             Label { Layout.fillWidth: true; text: qsTrId("details"); font.bold: true; color: DravoStyle.textColor }
         }
         ListView {
+            id: history
+
+            readonly property int rowHeight: 36
+
             objectName: "exaltationForgeHistoryList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: DravoScrollBar { id: historyBar }
             model: root.controller ? root.controller.exaltationHistoryModel : null
             delegate: Rectangle {
-                width: ListView.view.width
-                height: 36
+                width: ListView.view.width - historyBar.room
+                height: history.rowHeight
                 color: index % 2 ? DravoStyle.dialogBackgroundColor : "#223247"
 
                 RowLayout {
@@ -59,6 +73,8 @@ Item {
             }
         }
         RowLayout {
+            id: paging
+
             Layout.alignment: Qt.AlignHCenter
 
             DravoButton {

@@ -33,13 +33,17 @@ Item {
     // Appended to what the selection areas explain while the forge only shows.
     readonly property string readOnlyNote: readOnlyMode
         ? " " + qsTrId("exaltation_forge_readonly_mode_hover_area").arg(qsTrId("exaltation_forge_transfer")) : ""
+    // Why the list of sources is empty: away from a forge the world names
+    // none, at a forge the player carries none whose tier could pass on.
+    readonly property string noSourcesText: (readOnlyMode ? qsTrId("exaltation_forge_transfer_items_listed_at_forge")
+                                                          : qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area"))
+                                            + readOnlyNote
     readonly property string hoverText: {
         if (!controller)
             return ""
         if (sources.hovered)
-            return qsTrId(sources.count > 0 ? "exaltation_forge_select_transfer_source_item_hover_area"
-                                            : "exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
-                   + readOnlyNote
+            return sources.count > 0 ? qsTrId("exaltation_forge_select_transfer_source_item_hover_area") + readOnlyNote
+                                     : noSourcesText
         if (convergenceBox.hovered)
             return qsTrId("exaltation_forge_transfer_convergence_transfer_checkbox_info")
         if (targets.hovered)
@@ -72,8 +76,13 @@ Item {
     }
 
     objectName: "exaltationForgeTransferPage"
+    // What it shows laid out without room to spare: the dialog gives it no
+    // less over a lower map, and the text below takes what room is left.
+    readonly property real leastHeight: layout.implicitHeight
 
     ColumnLayout {
+        id: layout
+
         anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 
@@ -93,6 +102,17 @@ Item {
                 selectedTypeID: root.controller ? root.controller.sourceObjectTypeId : 0
                 selectedTier: root.controller ? root.controller.sourceObjectUpgradeTier : -1
                 onObjectClicked: root.controller.sourceSelected(typeID, tier)
+
+                Label {
+                    objectName: "exaltationForgeTransferNoSources"
+                    anchors.fill: parent
+                    visible: root.controller !== null && sources.count === 0
+                    text: root.noSourcesText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignVCenter
+                    color: DravoStyle.secondaryTextColor
+                }
             }
             CheckBox {
                 id: convergenceBox

@@ -18,6 +18,11 @@ DravoDialog {
     objectName: "highscoresDialog"
     width: 700
     fittedContent: content
+    // Over a lower map the table gives up rows and scrolls them itself, so
+    // that the filters above it and the paging below stay in sight; the
+    // frame scrolls only below the filters and a few rows.
+    minimumContentHeight: Math.min(laidOutContentHeight, (filters.visible ? filters.implicitHeight + content.spacing : 0)
+                                   + tableArea.Layout.minimumHeight)
     caption: qsTrId("highscores_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
 
@@ -37,6 +42,8 @@ DravoDialog {
         spacing: DravoStyle.marginUnrelated
 
         GroupBox {
+            id: filters
+
             objectName: "highscoresFilters"
             Layout.fillWidth: true
             visible: root.dataAvailable
@@ -116,9 +123,14 @@ DravoDialog {
         }
 
         Rectangle {
+            id: tableArea
+
             objectName: "highscoresTableArea"
             Layout.fillWidth: true
-            Layout.preferredHeight: 342
+            Layout.fillHeight: true
+            // A page of twenty rows below the captions, or three of them.
+            Layout.preferredHeight: header.height + 20 * table.rowHeight + 2
+            Layout.minimumHeight: header.height + 3 * table.rowHeight + 2
             color: "#141e2a"
             border.color: "#3a4a60"
 
@@ -144,7 +156,7 @@ DravoDialog {
 
                     readonly property var widths: [42, root.showLoyaltyTitle ? 152 : 227, 118, 86, 42,
                                                    root.showLoyaltyTitle ? 142 : 0]
-                    readonly property int scoreWidth: parent.width - widths.reduce((a, b) => a + b, 0)
+                    readonly property int scoreWidth: parent.width - tableBar.room - widths.reduce((a, b) => a + b, 0)
                     height: 20
 
                     Repeater {
@@ -173,28 +185,29 @@ DravoDialog {
                 ListView {
                     id: table
 
+                    readonly property int rowHeight: 16
+
                     objectName: "highscoresTable"
                     width: parent.width
                     height: parent.height - header.height
-                    interactive: false
+                    boundsBehavior: Flickable.StopAtBounds
                     clip: true
+                    ScrollBar.vertical: DravoScrollBar { id: tableBar }
                     model: root.entries
                     currentIndex: -1
                     highlight: Rectangle { color: "#2c4060" }
                     highlightMoveDuration: 0
+                    // Over a lower map the table shows fewer rows: it
+                    // scrolls to the selected one, the player's own place.
                     onModelChanged: Qt.callLater(function() {
                         const selected = root.controller ? root.controller.selectedIndex : -1
-                        if (selected === -1)
-                            return
-                        table.currentIndex = selected
-                        // Over a low map the dialog scrolls its table: the
-                        // selected row, the player's own place, is shown.
-                        root.revealInContent(table.currentItem)
+                        if (selected !== -1)
+                            table.currentIndex = selected
                     })
 
                     delegate: Row {
                         objectName: "highscoresRow_" + index
-                        height: 16
+                        height: table.rowHeight
 
                         HighscoreColumnContent {
                             width: header.widths[0]; height: parent.height; ownCharacter: model.isOwnCharacter

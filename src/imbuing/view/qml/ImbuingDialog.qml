@@ -310,13 +310,30 @@ DravoDialog {
         RowLayout {
             Layout.fillWidth: true
 
+            // Two lines kept for the hover texts, so that the longest is read
+            // whole beside the balance and the dialog keeps its height.
             Label {
+                id: helpLine
+
                 objectName: "imbuingHelpLine"
                 Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(implicitHeight, topPadding + bottomPadding + twoLines.implicitHeight)
                 text: root.helpText
                 textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
                 color: DravoStyle.secondaryTextColor
+
+                Text {
+                    id: twoLines
+
+                    visible: false
+                    textFormat: Text.PlainText
+                    text: "\n"
+                    font: helpLine.font
+                }
             }
             DravoCurrentBalanceView {
                 balanceType: "GoldCoin"

@@ -1,5 +1,7 @@
 #include "news/view/startscreen/StartScreenHints.h"
 
+#include "shared/textformatting/RichText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,6 +70,11 @@ std::optional<::shared::THint> selectHint(const QList<::shared::THint> &hints, c
     }
     const auto milliseconds = static_cast<quint64>(now.toMSecsSinceEpoch());
     return candidates.at(static_cast<int>(milliseconds % static_cast<quint64>(candidates.size())));
+}
+
+QString shownHintText(const QString &richText)
+{
+    return HintStylePrefix + dravo::shared::richTextOfHtml(richText).html();
 }
 
 } // namespace dravo::news

@@ -32,4 +32,8 @@ QList<::shared::THint> parseHints(const QByteArray &data);
 // ones, picked by the time. None when nothing may be shown.
 std::optional<::shared::THint> selectHint(const QList<::shared::THint> &hints, const QDateTime &now);
 
+// A hint's text as the hint area shows it: the document's markup read into
+// the client's bounded rich text and written anew, its links light grey.
+QString shownHintText(const QString &richText);
+
 } // namespace dravo::news

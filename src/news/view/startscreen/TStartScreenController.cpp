@@ -175,7 +175,7 @@ void TStartScreenController::selectRandomHintFromCache()
     if (!hint)
         return;
     setHintTexts(hint->title.isEmpty() ? qtTrId("hint_area_title") : hint->title,
-        hint->richText.isEmpty() ? qtTrId("default_hint") : hint->richText);
+        hint->richText.isEmpty() ? qtTrId("default_hint") : shownHintText(hint->richText));
 }
 
 void TStartScreenController::onHintDownloadSuccess(const QUrl &Url, const QByteArray &Data)

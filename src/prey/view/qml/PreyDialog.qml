@@ -16,6 +16,11 @@ DravoDialog {
     caption: qsTrId("prey_caption")
     width: 698
     layoutHeight: 680
+    // Over the lower map of a smaller window the page's slots stand closer,
+    // laid out between the tabs and the balances in the least height the
+    // page gives; the frame scrolls it only below that.
+    readonly property bool compact: maximumHeight > 0 && maximumHeight < layoutHeight
+    leastHeightPage: content.item
     onCancelPressedFunction: function() { if (root.controller) root.controller.requestClose() }
     onReturnPressedFunction: function() {}
     onKeyPressedFunction: function(key, modifiers) {
@@ -68,6 +73,7 @@ DravoDialog {
                    : ""
         }
         onLoaded: {
+            item.compact = Qt.binding(function() { return root.compact })
             item.controller = Qt.binding(function() { return content.pageController })
             item.isPremium = Qt.binding(function() { return root.controller ? root.controller.isPremium : false })
         }

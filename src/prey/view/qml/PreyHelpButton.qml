@@ -19,6 +19,8 @@ Item {
         return qsTrId(count === 1 ? "prey_price_in_wildcard" : "prey_price_in_wildcards").arg(caption).arg(price)
     }
     property bool buttonEnabled: true
+    // Lower, for a slot over the lower map of a smaller window.
+    property bool compact: false
     readonly property bool hovered: button.hovered || hover.hovered
 
     signal clicked()
@@ -26,7 +28,7 @@ Item {
     signal entered()
 
     implicitWidth: button.implicitWidth
-    implicitHeight: button.implicitHeight
+    implicitHeight: compact ? 24 : button.implicitHeight
     onHoveredChanged: if (hovered) root.entered()
 
     DravoButton {

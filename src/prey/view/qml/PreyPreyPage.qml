@@ -10,11 +10,17 @@ Item {
 
     property QtObject controller
     property bool isPremium
+    property bool compact: false
+    // Its slots and the help text below them without room to spare: the
+    // dialog gives it no less over a lower map.
+    readonly property real leastHeight: layout.implicitHeight
     property string helpText
 
     objectName: "preyPreyPage"
 
     ColumnLayout {
+        id: layout
+
         anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 
@@ -25,6 +31,7 @@ Item {
             Repeater {
                 model: root.controller ? root.controller.preyList : null
                 delegate: SinglePreyView {
+                    compact: root.compact
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     preyViewModel: model.prey
@@ -43,7 +50,7 @@ Item {
         Text {
             objectName: "preyHelpText"
             Layout.fillWidth: true
-            Layout.preferredHeight: 60
+            Layout.preferredHeight: root.compact ? 44 : 60
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
             color: DravoStyle.labelTextColor

@@ -37,7 +37,12 @@ Rectangle {
         return text
     }
 
+    // Over the lower map of a smaller window the slot stands closer: a
+    // shorter race list and lower buttons.
+    property bool compact: false
+
     objectName: "huntingTaskSlot_" + root.slotIndex
+    implicitHeight: layout.implicitHeight + 2 * layout.anchors.margins
     color: "#24303e"
     border.color: DravoStyle.frameColor
 
@@ -47,9 +52,11 @@ Rectangle {
     }
 
     ColumnLayout {
+        id: layout
+
         anchors.fill: parent
-        anchors.margins: 6
-        spacing: DravoStyle.marginRelated
+        anchors.margins: root.compact ? 3 : 6
+        spacing: root.compact ? 2 : DravoStyle.marginRelated
 
         Text {
             objectName: "huntingTaskCaption_" + root.slotIndex
@@ -75,7 +82,7 @@ Rectangle {
             id: raceList
             objectName: "huntingTaskRaces_" + root.slotIndex
             Layout.fillWidth: true
-            Layout.preferredHeight: 140
+            Layout.preferredHeight: root.compact ? 80 : 140
             visible: root.selecting
             clip: true
             model: task.races
@@ -162,6 +169,7 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "huntingTaskListReroll_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted
@@ -172,6 +180,7 @@ Rectangle {
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_list_reroll"))
             }
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "huntingTaskSelectAll_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted
@@ -181,6 +190,7 @@ Rectangle {
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_select_all"))
             }
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "huntingTaskConfirm_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted
@@ -190,6 +200,7 @@ Rectangle {
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_confirm_selection"))
             }
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "huntingTaskCancel_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.hunting
@@ -200,6 +211,7 @@ Rectangle {
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_cancel_task"))
             }
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "huntingTaskRewardReroll_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.hunting
@@ -209,6 +221,7 @@ Rectangle {
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_reward_reroll"))
             }
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "huntingTaskClaim_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.hunting
@@ -218,6 +231,7 @@ Rectangle {
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_finish_task"))
             }
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "huntingTaskUnlockPermanently_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.slotState === PreyEnums.EPreyHuntingTaskState.Locked && task.unlockOption !== PreyEnums.EPreyUnlockOption.None
@@ -226,6 +240,7 @@ Rectangle {
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_permanently"))
             }
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "huntingTaskUnlockTemporarily_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.slotState === PreyEnums.EPreyHuntingTaskState.Locked && task.unlockOption === PreyEnums.EPreyUnlockOption.PremiumOrStore

@@ -27,6 +27,9 @@ Rectangle {
     property string pickedName
     // Hovering counts only from the turn after the view was made.
     property bool hoverAllowed: false
+    // Over the lower map of a smaller window the slot stands closer: the
+    // prey's look beside its bonus, lower buttons and check boxes.
+    property bool compact: false
 
     signal hoverTextChanged(string text)
 
@@ -45,6 +48,7 @@ Rectangle {
     }
 
     objectName: "preySlot_" + slotId
+    implicitHeight: layout.implicitHeight + 2 * layout.anchors.margins
     color: "#24303e"
     border.color: DravoStyle.frameColor
     Component.onCompleted: Qt.callLater(function() { root.hoverAllowed = true })
@@ -56,9 +60,11 @@ Rectangle {
     }
 
     ColumnLayout {
+        id: layout
+
         anchors.fill: parent
-        anchors.margins: 6
-        spacing: DravoStyle.marginRelated
+        anchors.margins: root.compact ? 3 : 6
+        spacing: root.compact ? 2 : DravoStyle.marginRelated
 
         Text {
             objectName: "preySlotCaption_" + root.slotId
@@ -76,15 +82,21 @@ Rectangle {
                 : qsTrId("prey_inactive")
         }
 
-        // The current prey.
-        ColumnLayout {
+        // The current prey, its look above its bonus, or beside it where
+        // the slot stands closer.
+        GridLayout {
             objectName: "preySlotCurrent_" + root.slotId
             Layout.fillWidth: true
             visible: root.info && !root.info.isSelecting && !root.info.isLocked
+            columns: root.compact ? 2 : 1
+            rowSpacing: root.compact ? 2 : 5
             PreyMonsterLook {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 64
-                Layout.preferredHeight: 64
+                Layout.row: 0
+                Layout.column: 0
+                Layout.rowSpan: root.compact ? 4 : 1
+                Layout.alignment: root.compact ? Qt.AlignVCenter : Qt.AlignHCenter
+                Layout.preferredWidth: root.compact ? 48 : 64
+                Layout.preferredHeight: root.compact ? 48 : 64
                 outfitId: root.info && root.info.isActive ? root.info.monsterOutfitId : 0
                 headColor: root.info ? root.info.monsterHeadColor : DravoStyle.noOutfitColor
                 torsoColor: root.info ? root.info.monsterTorsoColor : DravoStyle.noOutfitColor
@@ -102,24 +114,34 @@ Rectangle {
                 }
             }
             RowLayout {
+                Layout.row: root.compact ? 0 : 1
+                Layout.column: root.compact ? 1 : 0
                 Layout.alignment: Qt.AlignHCenter
+                // Beside the look, a long bonus takes a second line.
+                Layout.fillWidth: root.compact
                 Image { source: root.info ? root.info.bonusIcon : "" }
                 Text {
                     objectName: "preySlotBonus_" + root.slotId
+                    Layout.fillWidth: root.compact
+                    wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    font.pixelSize: DravoStyle.fontSizeHeading
+                    font.pixelSize: root.compact ? DravoStyle.fontSizeNormal : DravoStyle.fontSizeHeading
                     color: DravoStyle.textColor
                     text: root.info ? root.info.bonusValueText + " " + root.info.bonusTypeText : ""
                 }
             }
             Text {
                 objectName: "preySlotStars_" + root.slotId
+                Layout.row: root.compact ? 1 : 2
+                Layout.column: root.compact ? 1 : 0
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
                 color: DravoStyle.highlightColor
                 text: root.info ? root.info.bonusGradeText : ""
             }
             ProgressBar {
+                Layout.row: root.compact ? 2 : 3
+                Layout.column: root.compact ? 1 : 0
                 Layout.fillWidth: true
                 value: root.info ? root.info.timeLeftProgress : 0
             }
@@ -127,6 +149,8 @@ Rectangle {
             // as a time of day.
             Text {
                 objectName: "preySlotTimeLeft_" + root.slotId
+                Layout.row: root.compact ? 3 : 4
+                Layout.column: root.compact ? 1 : 0
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
                 color: DravoStyle.textColor
@@ -200,6 +224,7 @@ Rectangle {
         }
 
         PreyHelpButton {
+            compact: root.compact
             buttonName: "preySlotConfirm_" + root.slotId
             Layout.fillWidth: true
             visible: root.info && root.info.isSelecting
@@ -220,8 +245,10 @@ Rectangle {
         // What the player may do with a slot that is not locked.
         ColumnLayout {
             Layout.fillWidth: true
+            spacing: root.compact ? 2 : 5
             visible: root.info && !root.info.isLocked && !root.info.isBestiarySelecting
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "preySlotListReroll_" + root.slotId
                 Layout.fillWidth: true
                 text: priced(qsTrId("prey_list_reroll"), root.info && root.info.hasFreeListReroll ? "0" : root.listRerollPrice.split("\u009c")[0], "gold")
@@ -248,6 +275,7 @@ Rectangle {
                 }
             }
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "preySlotChoosePrey_" + root.slotId
                 Layout.fillWidth: true
                 text: priced(qsTrId("prey_choose_prey"), root.choosePreyPrice, "wildcards")
@@ -258,6 +286,7 @@ Rectangle {
                                                           + "<br>" + root.refreshText())
             }
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "preySlotBonusReroll_" + root.slotId
                 Layout.fillWidth: true
                 visible: root.info && !root.info.isSelecting
@@ -273,7 +302,12 @@ Rectangle {
                        : []
                 delegate: DravoServerStateCheckBox {
                     objectName: "preySlot" + modelData.name + "_" + root.slotId
-                    font.pixelSize: DravoStyle.fontSizeHeading
+                    Layout.preferredHeight: root.compact ? 20 : -1
+                    topPadding: root.compact ? 0 : undefined
+                    bottomPadding: root.compact ? 0 : undefined
+                    indicator.height: root.compact ? 16 : indicator.implicitHeight
+                    indicator.width: root.compact ? 16 : indicator.implicitWidth
+                    font.pixelSize: root.compact ? DravoStyle.fontSizeNormal : DravoStyle.fontSizeHeading
                     text: qsTrId(modelData.text)
                     serverChecked: root.info.automaticPreyExtendType === modelData.type
                     onHoveredChanged: if (hovered) root.hover(qsTrId(modelData.type === PreyEnums.EPreyAutomaticExtendType.BonusReroll
@@ -291,6 +325,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: root.info && root.info.isLocked
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "preySlotUnlockPermanently_" + root.slotId
                 Layout.fillWidth: true
                 visible: root.info && root.info.unlockOption !== PreyEnums.EPreyUnlockOption.None
@@ -299,6 +334,7 @@ Rectangle {
                 onEntered: root.hover(qsTrId("prey_hover_unlock_permanently"))
             }
             PreyHelpButton {
+                compact: root.compact
                 buttonName: "preySlotUnlockTemporarily_" + root.slotId
                 Layout.fillWidth: true
                 visible: root.info && root.info.unlockOption === PreyEnums.EPreyUnlockOption.PremiumOrStore && !root.isPremium

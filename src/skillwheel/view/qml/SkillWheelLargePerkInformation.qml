@@ -38,12 +38,15 @@ ColumnLayout {
     }
     Label {
         objectName: "skillWheelLargePerkName"
+        // An empty line would only push the panes below it out of sight.
+        visible: text !== ""
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.perkName : ""
         color: root.informationSet && root.informationSet.currentLevel > 0 ? DravoStyle.activeTextColor : DravoStyle.disabledTextColor
     }
     Label {
         Layout.fillWidth: true
+        visible: text !== ""
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.shortInformation : ""
@@ -60,6 +63,7 @@ ColumnLayout {
     }
     Label {
         objectName: "skillWheelLargePerkLevel"
+        visible: text !== ""
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.currentLevelName : ""
         color: DravoStyle.secondaryTextColor

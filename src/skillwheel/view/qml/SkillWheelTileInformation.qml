@@ -40,6 +40,8 @@ ColumnLayout {
     Label {
         objectName: "skillWheelSmallPerkSum"
         Layout.fillWidth: true
+        // An empty line would only push the panes below it out of sight.
+        visible: text !== ""
         textFormat: Text.StyledText
         wrapMode: Text.Wrap
         text: root.informationSet ? root.informationSet.smallPerkSumInfo : ""
@@ -58,6 +60,7 @@ ColumnLayout {
     Label {
         objectName: "skillWheelMediumPerkInfo"
         Layout.fillWidth: true
+        visible: text !== ""
         textFormat: Text.StyledText
         wrapMode: Text.Wrap
         text: root.informationSet ? root.informationSet.mediumPerkInfo : ""
@@ -92,7 +95,7 @@ ColumnLayout {
     }
     Label {
         Layout.fillWidth: true
-        visible: root.informationSet !== null && root.informationSet.aug1Info === ""
+        visible: root.informationSet !== null && root.informationSet.aug1Info === "" && text !== ""
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.mediumPerkAdditional : ""

@@ -47,7 +47,9 @@ ColumnLayout {
             }
         }
     }
+    // An empty line would only push what follows out of the panes' sight.
     Label {
+        visible: text !== ""
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.vesselActivation : ""
         color: DravoStyle.secondaryTextColor
@@ -57,6 +59,7 @@ ColumnLayout {
         MouseArea { id: activationMouse; anchors.fill: parent; hoverEnabled: true }
     }
     Label {
+        visible: text !== ""
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.vesselBonus : ""
         color: root.informationSet && root.informationSet.hasVesselBonus ? DravoStyle.activeTextColor : DravoStyle.disabledTextColor
