@@ -102,6 +102,7 @@ Rectangle {
             controller.onClosingWidgetsToMakeRoom(closed.map(function (widget) { return widget.widgetController }),
                                                   heights, kept ? kept.widgetController : null)
         }
+        closedForRoom = closedForRoom.concat(closed)
         for (let i = 0; i < closed.length; ++i) {
             if (closed[i].widgetController)
                 closed[i].widgetController.onRequestClose()
@@ -164,6 +165,9 @@ Rectangle {
     // Those whose widget they shrank for has left, until the next bounds
     // check gives them the room back.
     property var growing: []
+    // The widgets the sidebar closed for room, until they have left: the
+    // room they leave is what was wanted, and nothing grows into it.
+    property var closedForRoom: []
 
     function noteSqueezed(widget, kept) {
         if (!squeezed.some(function (entry) { return entry.widget === widget && entry.keptFor === kept }))
@@ -259,9 +263,11 @@ Rectangle {
             const gone = knownWidgets[j]
             if (gone && current.indexOf(gone) < 0) {
                 gone.neededHeightApplied.disconnect(root.keepWidgetAtItsNeededHeight)
-                growing = growing.concat(squeezed.filter(function (entry) { return entry.keptFor === gone }))
+                if (closedForRoom.indexOf(gone) < 0) {
+                    growing = growing.concat(squeezed.filter(function (entry) { return entry.keptFor === gone }))
+                    widgetLeft = true
+                }
                 squeezed = squeezed.filter(function (entry) { return entry.keptFor !== gone })
-                widgetLeft = true
             }
         }
         if (addedWidget && current.indexOf(addedWidget) < 0)
@@ -270,6 +276,7 @@ Rectangle {
             return current.indexOf(entry.widget) >= 0 && current.indexOf(entry.keptFor) >= 0
         }
         squeezed = squeezed.filter(standing)
+        closedForRoom = closedForRoom.filter(function (widget) { return current.indexOf(widget) >= 0 })
         growing = growing.filter(function (entry) { return current.indexOf(entry.widget) >= 0 })
         knownWidgets = current
     }
