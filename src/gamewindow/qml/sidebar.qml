@@ -92,16 +92,6 @@ Rectangle {
             closed = rest.concat(fewestFreeing(worked, needed - heightOf(rest)) || [])
         }
         needed -= heightOf(closed)
-        // Told first, while they still stand where they are: what closes for
-        // a trade opens again once the trade has gone.
-        if (closed.length > 0 && controller) {
-            const heights = closed.map(function (widget) {
-                const before = (heightsBefore || []).find(function (entry) { return entry.widget === widget })
-                return before ? before.height : widget.currentHeight
-            })
-            controller.onClosingWidgetsToMakeRoom(closed.map(function (widget) { return widget.widgetController }),
-                                                  heights, kept ? kept.widgetController : null)
-        }
         closedForRoom = closedForRoom.concat(closed)
         for (let i = 0; i < closed.length; ++i) {
             if (closed[i].widgetController)
@@ -326,17 +316,8 @@ Rectangle {
             if (missing <= 0) {
                 root.standingOut = null
                 if (left) {
-                    // What closed for the widget that left opens again
-                    // first, each at the height it had, then the rest of
-                    // the room goes to those that shrank.
-                    if (root.controller)
-                        root.controller.onRoomLeftByAWidget(-missing)
-                    // Those opened again are laid out by the next check,
-                    // which gives the rest.
-                    if (root.addedWidget)
-                        root.widgetLeft = true
-                    else
-                        root.growBack(-missing)
+                    // The room it left goes to those that shrank for it.
+                    root.growBack(-missing)
                 }
                 return
             }

@@ -33,10 +33,6 @@ public:
 
     // The kind the stored layout keeps them under.
     virtual EWidgetType widgetType() const = 0;
-    // Whether the server alone opens and ends its widgets (the trades, the
-    // depot search): what the sidebars closed to make room for one opens
-    // again once it has gone.
-    virtual bool isOpenedByTheServer() const { return false; }
     // The open widgets by number, in ascending order.
     virtual std::map<std::int32_t, TSidebarWidgetControllerBase *> openWidgets() const = 0;
     // The action that opens a stored widget again in the given sidebar.

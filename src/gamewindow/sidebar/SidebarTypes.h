@@ -47,14 +47,6 @@ constexpr EWidgetType PartyHuntAnalyser = 22;
 constexpr EWidgetType ImbuementTracker = 23;
 } // namespace widgettype
 
-class TSidebarWidgetControllerBase;
-
-// A widget its sidebar closes for room, with the height it stood at before.
-struct TClosedWidget {
-    TSidebarWidgetControllerBase *pWidget;
-    int height;
-};
-
 // Lets queued connections and signal spies carry the sidebar types; run by
 // the sidebar and widgets managers.
 void registerSidebarMetaTypes();

@@ -24,7 +24,6 @@ public:
     ~TSessionOpenedSidebarWidgetCollection() override;
 
     EWidgetType widgetType() const override { return m_WidgetType; }
-    bool isOpenedByTheServer() const override { return true; }
     std::map<std::int32_t, TSidebarWidgetControllerBase *> openWidgets() const override;
     std::shared_ptr<input::IGameAction> makeReopenAction(
         TSidebarID sidebarId, std::uint8_t instance) const override;

@@ -50,33 +50,6 @@ int TSidebarController::remainingHeight() const
     return m_pSidebarItem->property("remainingHeight").toInt();
 }
 
-void TSidebarController::onClosingWidgetsToMakeRoom(
-    const QVariantList &Closed, const QVariantList &Heights, QObject *pKept)
-{
-    std::vector<TClosedWidget> closed;
-    for (int i = 0; i < Closed.size(); ++i) {
-        if (auto *pWidget = qobject_cast<TSidebarWidgetControllerBase *>(Closed.at(i).value<QObject *>()))
-            closed.push_back({ pWidget, i < Heights.size() ? Heights.at(i).toInt() : 0 });
-    }
-    emit closingWidgetsToMakeRoom(closed, qobject_cast<TSidebarWidgetControllerBase *>(pKept));
-}
-
-bool TSidebarController::returnWidgetToRow(TSidebarWidgetControllerBase *pWidget, int identifier)
-{
-    QQuickItem *pItem = pWidget->widgetQuickItem();
-    if (!pItem || !m_pLowerPane || identifier <= 0 || identifier >= m_NextWidgetIdentifier)
-        return false;
-    const QList<QQuickItem *> widgets = m_pLowerPane->childItems();
-    if (!widgets.contains(pItem))
-        return false;
-    for (const QQuickItem *pOther : widgets) {
-        if (pOther != pItem && pOther->property("identifier").toInt() == identifier)
-            return false;
-    }
-    pItem->setProperty("identifier", identifier);
-    return true;
-}
-
 bool TSidebarController::removeWidget(TSidebarWidgetControllerBase *pWidget)
 {
     QQuickItem *pItem = pWidget->widgetQuickItem();

@@ -4,9 +4,6 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QVariantList>
-
-#include <vector>
 
 class QQmlEngine;
 class QQuickItem;
@@ -46,24 +43,11 @@ public:
     {
         emit widgetsClosedToMakeRoom(Titles);
     }
-    // Before the sidebar item closes these widget controllers, which stood
-    // at these heights before, for the room of the one it keeps in its
-    // place (null for none).
-    Q_INVOKABLE void onClosingWidgetsToMakeRoom(
-        const QVariantList &Closed, const QVariantList &Heights, QObject *pKept);
-    // A widget left the sidebar and the room is free below the others.
-    Q_INVOKABLE void onRoomLeftByAWidget(int Room) { emit roomLeftByAWidget(m_SidebarId, Room); }
-    // Gives a widget of this sidebar the row it stood in, when no other
-    // widget stands there; false otherwise.
-    bool returnWidgetToRow(TSidebarWidgetControllerBase *pWidget, int identifier);
 
 signals:
     void checkBounds();
     void acceptsWidgetDropsChanged();
     void widgetsClosedToMakeRoom(const QStringList &Titles);
-    void closingWidgetsToMakeRoom(const std::vector<dravo::gamewindow::TClosedWidget> &Closed,
-        dravo::gamewindow::TSidebarWidgetControllerBase *pKept);
-    void roomLeftByAWidget(dravo::gamewindow::TSidebarID SidebarId, int Room);
 
 private:
     QQmlEngine *m_pEngine;

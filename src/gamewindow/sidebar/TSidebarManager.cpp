@@ -76,10 +76,6 @@ void TSidebarManager::openSidebar(int side)
         std::make_shared<TSidebarController>(id, m_pEngine, left ? m_pLeftPlaceholder : m_pRightPlaceholder);
     connect(pSidebar.get(), &TSidebarController::widgetsClosedToMakeRoom, this,
         &TSidebarManager::widgetsClosedToMakeRoom);
-    connect(pSidebar.get(), &TSidebarController::closingWidgetsToMakeRoom, this,
-        &TSidebarManager::closingWidgetsToMakeRoom);
-    connect(
-        pSidebar.get(), &TSidebarController::roomLeftByAWidget, this, &TSidebarManager::roomLeftByAWidget);
     m_Sidebars[id] = std::move(pSidebar);
     ++m_SidebarCounts[left ? LeftSide : RightSide];
     enqueueWidgetConfigurationChangedToBeEmitted();
@@ -175,13 +171,6 @@ void TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetCon
     if (pItem)
         pItem->setParentItem(pSidebar->lowerPane());
     enqueueWidgetConfigurationChangedToBeEmitted();
-}
-
-void TSidebarManager::returnWidgetToRow(TSidebarWidgetControllerBase *pWidget, int identifier)
-{
-    const TSidebarID id = pWidget->parentSidebarId();
-    if (isSidebarOpen(id) && m_Sidebars.at(id)->returnWidgetToRow(pWidget, identifier))
-        enqueueWidgetConfigurationChangedToBeEmitted();
 }
 
 void TSidebarManager::removeWidget(TSidebarWidgetControllerBase *pWidget)

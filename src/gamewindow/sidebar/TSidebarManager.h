@@ -60,9 +60,6 @@ public:
     void openSidebar(int side);
     void closeLastSidebar(int side);
     void setNumberOfSidebars(int side, int count);
-    // Puts a widget back into the row of its sidebar it stood in before it
-    // closed, where no other stands.
-    void returnWidgetToRow(TSidebarWidgetControllerBase *pWidget, int identifier);
     void setTriggerCheckBoundsEnabled(bool enabled);
     // Throws std::out_of_range when sidebar 0 is missing.
     void addPanel(TSidebarPanelControllerBase *pPanel);
@@ -78,12 +75,6 @@ signals:
     void widgetConfigurationChanged();
     // A sidebar closed these widgets, by their titles, for want of room.
     void widgetsClosedToMakeRoom(const QStringList &Titles);
-    // A sidebar is about to close these widgets for the room of the one it
-    // keeps in its place (null for none).
-    void closingWidgetsToMakeRoom(const std::vector<dravo::gamewindow::TClosedWidget> &Closed,
-        dravo::gamewindow::TSidebarWidgetControllerBase *pKept);
-    // A widget left a sidebar, which has that much room free.
-    void roomLeftByAWidget(dravo::gamewindow::TSidebarID SidebarId, int Room);
 
 public slots:
     void onUnusedWidthChanged(int UnusedWidth);

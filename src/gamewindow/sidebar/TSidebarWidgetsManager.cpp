@@ -63,10 +63,6 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
                 &TSidebarWidgetsManager::saveCurrentOpenWidgets));
         m_LifetimeConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::widgetsClosedToMakeRoom,
             this, &TSidebarWidgetsManager::onWidgetsClosedToMakeRoom));
-        m_LifetimeConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::closingWidgetsToMakeRoom,
-            this, &TSidebarWidgetsManager::onClosingWidgetsToMakeRoom));
-        m_LifetimeConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::roomLeftByAWidget, this,
-            &TSidebarWidgetsManager::onRoomLeftByAWidget));
     }
     m_KeyedWidgets[VipList];
     m_KeyedWidgets[ImbuementTracker];
@@ -184,8 +180,6 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<game::IGameSession> 
 
 void TSidebarWidgetsManager::closeEverything()
 {
-    // What stands open from here on is the layout's or the new session's.
-    m_ClosedForRoom.clear();
     for (const auto &pCollection : m_Collections)
         pCollection->closeAllWidgets();
     for (const EWidgetType type : FixedKindsCloseOrder)

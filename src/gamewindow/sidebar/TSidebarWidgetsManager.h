@@ -1,13 +1,11 @@
 #pragma once
 
-#include "config/sidebar/SidebarLayoutOptions.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/IGameAction.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 #include "shared/valuetypes/TimeTypes.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 #include <cstdint>
@@ -103,9 +101,6 @@ private slots:
     void onWidgetClosed(dravo::gamewindow::EWidgetType Type, bool SaveWidgetOptions);
     void onPremiumTimeChanged();
     void onWidgetsClosedToMakeRoom(const QStringList &Titles);
-    void onClosingWidgetsToMakeRoom(const std::vector<dravo::gamewindow::TClosedWidget> &Closed,
-        dravo::gamewindow::TSidebarWidgetControllerBase *pKept);
-    void onRoomLeftByAWidget(dravo::gamewindow::TSidebarID SidebarId, int Room);
 
 private:
     using TWidgetMap = std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>>;
@@ -117,19 +112,6 @@ private:
     bool hasPremium() const;
     void closeEverything();
     config::TSidebarWidgetsManagerOptions collectOpenWidgetsLayout() const;
-    // A widget a sidebar closed to make room for one the server opened,
-    // where it stood and how high, until it opens there again.
-    struct TClosedForRoom {
-        QPointer<TSidebarWidgetControllerBase> pOpenedByTheServer;
-        TSidebarID sidebarId;
-        int row;
-        int height;
-        config::TSidebarWidgetEntry entry;
-    };
-    // The stored entry of an open widget; false for one the layout does not keep.
-    bool findEntryOf(const TSidebarWidgetControllerBase &widget, config::TSidebarWidgetEntry &entry) const;
-    TSidebarWidgetControllerBase *openWidgetOf(const config::TSidebarWidgetEntry &entry) const;
-    bool isOpenedByTheServer(const TSidebarWidgetControllerBase *pWidget) const;
     void appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>> &actions,
         TSidebarID targetSidebarId, const std::vector<config::TSidebarWidgetEntry> &stored) const;
 
@@ -142,7 +124,6 @@ private:
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     bool m_Restoring = false;
-    std::vector<TClosedForRoom> m_ClosedForRoom;
     // The kinds kept by kind, whose entries stay once looked up (VIP list,
     // creature trackers, imbuement tracker); a null entry is a closed kind.
     TWidgetMap m_KeyedWidgets;

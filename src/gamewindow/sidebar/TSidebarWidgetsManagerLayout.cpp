@@ -57,13 +57,6 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::collectOpenWidgets
         if (pWidget)
             add(*pWidget, type, 0);
     }
-    // A widget closed for a trade's room is the player's until it is open
-    // again: the layout stored meanwhile keeps it where it stood.
-    for (const TClosedForRoom &closed : m_ClosedForRoom) {
-        auto found = placed.find(closed.sidebarId);
-        if (found != placed.end() && !openWidgetOf(closed.entry))
-            found->second.push_back({ closed.entry, closed.row });
-    }
     for (auto &[id, widgets] : placed) {
         std::stable_sort(widgets.begin(), widgets.end(),
             [](const layout::TPlacedWidget &a, const layout::TPlacedWidget &b) { return a.row < b.row; });
@@ -77,105 +70,6 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::collectOpenWidgets
     result.leftSidebarCount =
         static_cast<std::uint8_t>(m_pSidebarManager->sidebarCount(TSidebarManager::LeftSide));
     return result;
-}
-
-bool TSidebarWidgetsManager::findEntryOf(
-    const TSidebarWidgetControllerBase &widget, config::TSidebarWidgetEntry &entry) const
-{
-    for (const auto &pCollection : m_Collections) {
-        for (const auto &[instance, pOpen] : pCollection->openWidgets()) {
-            if (pOpen == &widget) {
-                entry = { pCollection->widgetType(), instance };
-                return !pCollection->isOpenedByTheServer();
-            }
-        }
-    }
-    for (const TWidgetMap *pWidgets : { &m_FixedWidgets, &m_KeyedWidgets }) {
-        for (const auto &[type, pOpen] : *pWidgets) {
-            if (pOpen.get() == &widget) {
-                entry = { type, 0 };
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-TSidebarWidgetControllerBase *TSidebarWidgetsManager::openWidgetOf(
-    const config::TSidebarWidgetEntry &entry) const
-{
-    for (const auto &pCollection : m_Collections) {
-        if (pCollection->widgetType() != entry.kind)
-            continue;
-        const auto widgets = pCollection->openWidgets();
-        const auto found = widgets.find(entry.instance);
-        return found != widgets.end() ? found->second : nullptr;
-    }
-    return openWidget(entry.kind);
-}
-
-bool TSidebarWidgetsManager::isOpenedByTheServer(const TSidebarWidgetControllerBase *pWidget) const
-{
-    return pWidget &&
-        std::any_of(m_Collections.begin(), m_Collections.end(), [pWidget](const auto &pCollection) {
-            if (!pCollection->isOpenedByTheServer())
-                return false;
-            const auto widgets = pCollection->openWidgets();
-            return std::any_of(widgets.begin(), widgets.end(),
-                [pWidget](const auto &open) { return open.second == pWidget; });
-        });
-}
-
-// What a sidebar closes for the room of a trade or the depot search, which
-// the server opened and ends, is remembered where it stood.
-void TSidebarWidgetsManager::onClosingWidgetsToMakeRoom(
-    const std::vector<TClosedWidget> &Closed, TSidebarWidgetControllerBase *pKept)
-{
-    if (m_Restoring || !isOpenedByTheServer(pKept))
-        return;
-    for (const TClosedWidget &closed : Closed) {
-        config::TSidebarWidgetEntry entry;
-        if (!findEntryOf(*closed.pWidget, entry))
-            continue;
-        m_ClosedForRoom.push_back({ pKept, closed.pWidget->parentSidebarId(),
-            closed.pWidget->widgetIdentifier(), closed.height, entry });
-    }
-}
-
-// Once the widget they were closed for has gone, they open again where they
-// stood, by the operations that open them for the player, as far as the room
-// it left allows, each at the height it was closed at; those that find no
-// room stay closed, as the sidebar said.
-void TSidebarWidgetsManager::onRoomLeftByAWidget(TSidebarID SidebarId, int Room)
-{
-    std::vector<TClosedForRoom> due;
-    const auto stays = std::stable_partition(
-        m_ClosedForRoom.begin(), m_ClosedForRoom.end(), [SidebarId](const TClosedForRoom &closed) {
-            return closed.sidebarId != SidebarId || closed.pOpenedByTheServer;
-        });
-    due.assign(stays, m_ClosedForRoom.end());
-    m_ClosedForRoom.erase(stays, m_ClosedForRoom.end());
-    std::stable_sort(due.begin(), due.end(),
-        [](const TClosedForRoom &a, const TClosedForRoom &b) { return a.row < b.row; });
-    for (const TClosedForRoom &closed : due) {
-        if (openWidgetOf(closed.entry) || closed.height > Room)
-            continue;
-        std::vector<std::shared_ptr<input::IGameAction>> actions;
-        appendRestoreActions(actions, SidebarId, { closed.entry });
-        for (const auto &pAction : actions) {
-            if (pAction)
-                handleGameAction(pAction);
-        }
-        if (TSidebarWidgetControllerBase *pWidget = openWidgetOf(closed.entry)) {
-            Room -= closed.height;
-            m_pSidebarManager->returnWidgetToRow(pWidget, closed.row);
-            if (QQuickItem *pItem = pWidget->widgetQuickItem();
-                pItem && pItem->property("maximized").toBool())
-                pItem->setProperty("currentHeight", closed.height);
-        }
-    }
-    if (!due.empty())
-        saveCurrentOpenWidgets();
 }
 
 void TSidebarWidgetsManager::saveCurrentOpenWidgets()
