@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace {
@@ -272,6 +273,73 @@ protected:
         EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
     }
 
+    // The heights of the widgets a trade may squeeze or close and of the
+    // backpack's window, by name, of those that show.
+    std::map<QString, int> shownHeights()
+    {
+        std::map<QString, int> heights;
+        for (const QString &widget : { QStringLiteral("battleListWidget0"), QStringLiteral("sidebarWidget0"),
+                 QStringLiteral("sidebarWidget3"), QStringLiteral("sidebarWidget10"),
+                 windowTitled(QStringLiteral("Backpack")) }) {
+            if (!widget.isEmpty() && shown(widget))
+                heights[widget] = qRound(itemRect(widget).height());
+        }
+        return heights;
+    }
+    static std::string heightsText(const std::map<QString, int> &heights)
+    {
+        std::string text;
+        for (const auto &[widget, height] : heights)
+            text += widget.toStdString() + " " + std::to_string(height) + "; ";
+        return text;
+    }
+
+    // Beside the skills, the quest tracker, the VIP list, the battle list and
+    // the backpack, Alma's trade opens, then closes as the player bids her
+    // farewell; afterwards the sidebar shows what it showed before, each at
+    // least at the height it had.
+    void tradeEndedGivesBackWhatItTook()
+    {
+        enterBesideAlmaWithEveryButtonOfTheBar();
+        ASSERT_FALSE(HasFatalFailure());
+        openTheBackpack();
+        ASSERT_FALSE(HasFatalFailure());
+        openFromTheBar({ { 0, "sidebarWidget0" }, { 7, "sidebarWidget10" }, { 3, "sidebarWidget3" } });
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsWindow(QStringLiteral("Backpack")));
+        std::map<QString, int> before;
+        ASSERT_TRUE(waitUntil([&] {
+            const std::map<QString, int> now = shownHeights();
+            const bool settled = now == before && now.size() == 5;
+            before = now;
+            return settled;
+        })) << heightsText(before);
+        tradeKeepingTheBackpack();
+        ASSERT_FALSE(HasFatalFailure());
+        // The trade squeezed the others, or closed some of them.
+        const std::map<QString, int> during = shownHeights();
+        EXPECT_NE(during, before) << heightsText(during);
+
+        // The trade window holds the keys; the chat takes them back.
+        ASSERT_TRUE(ok(QStringLiteral("click chatInput 10 5")));
+        say(QStringLiteral("bye"));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("npcTradeWidget")); }));
+        // Each at least as high as before, which the room the trade left
+        // gives them, and inside the window.
+        EXPECT_TRUE(waitUntil([&] {
+            const std::map<QString, int> after = shownHeights();
+            return std::all_of(after.cbegin(), after.cend(), [&](const auto &widget) {
+                const auto found = before.find(widget.first);
+                return found != before.end() && widget.second >= found->second;
+            });
+        })) << "before: "
+            << heightsText(before) << "\nafter: " << heightsText(shownHeights());
+        EXPECT_TRUE(everyWidgetEndsInsideTheWindow());
+
+        EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+    }
+
     // In the cellar of the house south-east of the square, at the foot of
     // its stairs, where the rat lives.
     void enterTheCellar()
@@ -467,6 +535,17 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheQuestTrackerAndTheVipListC
         << closed.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(namedClosedSince(0), closed) << m_output.toStdString();
     EXPECT_TRUE(shown(QStringLiteral("npcTradeWidget")));
+}
+
+// Beside the skills, the quest tracker, the VIP list, the battle list and
+// the backpack, as a player had them, Alma's trade squeezes them and closes
+// what cannot stand beside it: the battle list at 1600x1000, all but the
+// backpack at 1280x800. Once the trade has closed with a farewell, each
+// widget that stayed stands at least at the height it had before: the
+// backpack stayed at one row beside the room the trade had left.
+TEST_P(ClientWorldSidebarRoomTest, AlmasTradeEndedByAFarewellGivesBackWhatItSqueezed)
+{
+    tradeEndedGivesBackWhatItTook();
 }
 
 // With Alma's trade open beside the battle list and the backpack, the store

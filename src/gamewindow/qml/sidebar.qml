@@ -55,6 +55,8 @@ Rectangle {
         for (let i = 0; i < widgets.length && needed > 0; ++i) {
             const widget = widgets[i]
             const taken = Math.min(possibleShrink(widget), needed)
+            if (taken > 0 && kept)
+                noteSqueezed(widget, kept)
             widget.currentHeight -= taken
             needed -= taken
         }
@@ -74,7 +76,9 @@ Rectangle {
     // Alma's trade stood with its OK button below the window beside an
     // empty store inbox. Returns what is still missing, less than zero when
     // the closed widgets freed more.
-    function freeRoom(needed, kept) {
+    // The heights the widgets had before a widget added was fitted in, where
+    // given, tell what a widget closed for it stood at.
+    function freeRoom(needed, kept, heightsBefore) {
         needed = shrinkOthers(needed, kept)
         if (needed <= 0)
             return needed
@@ -88,6 +92,7 @@ Rectangle {
             closed = rest.concat(fewestFreeing(worked, needed - heightOf(rest)) || [])
         }
         needed -= heightOf(closed)
+        closedForRoom = closedForRoom.concat(closed)
         for (let i = 0; i < closed.length; ++i) {
             if (closed[i].widgetController)
                 closed[i].widgetController.onRequestClose()
@@ -144,6 +149,42 @@ Rectangle {
         return null
     }
 
+    // The widgets the sidebar shrank for the room of one kept in its place,
+    // each with the height it had before and the one it shrank for.
+    property var squeezed: []
+    // Those whose widget they shrank for has left, until the next bounds
+    // check gives them the room back.
+    property var growing: []
+    // The widgets the sidebar closed for room, until they have left: the
+    // room they leave is what was wanted, and nothing grows into it.
+    property var closedForRoom: []
+
+    function noteSqueezed(widget, kept) {
+        if (!squeezed.some(function (entry) { return entry.widget === widget && entry.keptFor === kept }))
+            squeezed.push({ widget: widget, height: widget.currentHeight, keptFor: kept })
+    }
+
+    // Gives the room a widget left to the widgets the sidebar shrank for it,
+    // from the bottom up as they shrank, each back up to the height it had
+    // before it came and no higher than the one it remembers, which the
+    // player may have made lower since: the backpack squeezed to a row for
+    // Alma's trade stayed at that row once the trade had closed, beside the
+    // room it left.
+    function growBack(room) {
+        const widgets = widgetsBottomUp()
+        for (let i = 0; i < widgets.length && room > 0; ++i) {
+            const widget = widgets[i]
+            const entry = growing.find(function (entry) { return entry.widget === widget })
+            if (!entry || !widget.maximized)
+                continue
+            const before = Math.min(entry.height, widget.maxHeight, widget.maximizedContentHeight + widget.frameHeight)
+            const taken = Math.min(Math.max(0, before - widget.currentHeight), room)
+            widget.currentHeight += taken
+            room -= taken
+        }
+        growing = []
+    }
+
     function possibleShrink(widget) {
         return widget.maximized ? widget.currentHeight - widget.minHeight : 0
     }
@@ -154,6 +195,9 @@ Rectangle {
     // shrinks by what is still missing. The bounds check alone would close
     // the newest widget, the lowest one, as soon as it came.
     function fitAddedWidget(widget, overflow) {
+        const heightsBefore = widgetsBottomUp().map(function (other) {
+            return { widget: other, height: other.currentHeight }
+        })
         const ownShrink = possibleShrink(widget)
         const spare = Math.min(ownShrink, Math.max(0, widget.currentHeight - widget.openingHeight))
         if (spare >= overflow) {
@@ -166,7 +210,7 @@ Rectangle {
             widget.currentHeight -= spare + Math.max(0, beyondSpare)
             return
         }
-        const missing = freeRoom(beyondSpare - belowOpening, widget) + belowOpening + spare
+        const missing = freeRoom(beyondSpare - belowOpening, widget, heightsBefore) + belowOpening + spare
         widget.currentHeight -= Math.max(0, Math.min(ownShrink, missing))
         if (missing > ownShrink)
             standingOut = widget
@@ -187,6 +231,9 @@ Rectangle {
     // least height: the bounds checks after keep it too, rather than close
     // it for the room it takes.
     property Item standingOut: null
+    // A widget left the sidebar since the last bounds check: the room it
+    // freed goes back to the widgets that shrank.
+    property bool widgetLeft: false
 
     function noteAddedWidget() {
         const current = []
@@ -204,11 +251,23 @@ Rectangle {
         }
         for (let j = 0; j < knownWidgets.length; ++j) {
             const gone = knownWidgets[j]
-            if (gone && current.indexOf(gone) < 0)
+            if (gone && current.indexOf(gone) < 0) {
                 gone.neededHeightApplied.disconnect(root.keepWidgetAtItsNeededHeight)
+                if (closedForRoom.indexOf(gone) < 0) {
+                    growing = growing.concat(squeezed.filter(function (entry) { return entry.keptFor === gone }))
+                    widgetLeft = true
+                }
+                squeezed = squeezed.filter(function (entry) { return entry.keptFor !== gone })
+            }
         }
         if (addedWidget && current.indexOf(addedWidget) < 0)
             addedWidget = null
+        const standing = function (entry) {
+            return current.indexOf(entry.widget) >= 0 && current.indexOf(entry.keptFor) >= 0
+        }
+        squeezed = squeezed.filter(standing)
+        closedForRoom = closedForRoom.filter(function (widget) { return current.indexOf(widget) >= 0 })
+        growing = growing.filter(function (entry) { return current.indexOf(entry.widget) >= 0 })
         knownWidgets = current
     }
 
@@ -248,12 +307,18 @@ Rectangle {
         interval: 1
         onTriggered: {
             const added = root.addedWidget
+            const left = root.widgetLeft
             root.addedWidget = null
+            root.widgetLeft = false
             if (!root.checkBoundsEnabled)
                 return
             const missing = root.overflow()
             if (missing <= 0) {
                 root.standingOut = null
+                if (left) {
+                    // The room it left goes to those that shrank for it.
+                    root.growBack(-missing)
+                }
                 return
             }
             if (added && added.visible)
