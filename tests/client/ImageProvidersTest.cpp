@@ -158,6 +158,20 @@ TEST(ImageProvidersTest, EveryPictureNamedByAPatternIsShipped)
     QResource::unregisterResource(graphics);
 }
 
+// The cells of a registered strip as the client asks for them, by index;
+// none when no provider of that name is registered.
+std::vector<QImage> stripCells(QQmlEngine &engine, const char *strip, int count)
+{
+    std::vector<QImage> cells;
+    auto *pProvider = dynamic_cast<dravo::shared::TImagestripImageProvider *>(engine.imageProvider(strip));
+    for (int index = 0; pProvider && index < count; ++index) {
+        QSize size;
+        cells.push_back(pProvider->requestImage(QString::number(index), &size, QSize())
+                            .convertToFormat(QImage::Format_ARGB32));
+    }
+    return cells;
+}
+
 // Purchase Complete shows the server's text beside a square blue button
 // that its animations play on: every frame, idle or pressed, is that blue
 // button, its face blue all along its edge, not a frame of another colour.
@@ -169,13 +183,10 @@ TEST(ImageProvidersTest, PurchaseCompletesButtonStaysBlueInEveryFrame)
     dravo::client::registerImageProviders(&engine);
     for (const auto &[strip, frames] : { std::pair { "purchasecomplete-idle-animation", 6 },
              std::pair { "purchasecomplete-pressed-animation", 13 } }) {
-        auto *pProvider =
-            dynamic_cast<dravo::shared::TImagestripImageProvider *>(engine.imageProvider(strip));
-        ASSERT_NE(pProvider, nullptr) << strip;
+        const std::vector<QImage> cells = stripCells(engine, strip, frames);
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(frames)) << strip;
         for (int frame = 0; frame < frames; ++frame) {
-            QSize size;
-            const QImage cell = pProvider->requestImage(QString::number(frame), &size, QSize())
-                                    .convertToFormat(QImage::Format_ARGB32);
+            const QImage &cell = cells[static_cast<std::size_t>(frame)];
             ASSERT_FALSE(cell.isNull()) << strip << " " << frame;
             // A band along the face's edge, inside the button's rounded border.
             int blue = 0, band = 0;
@@ -207,14 +218,11 @@ TEST(ImageProvidersTest, ThePowersIconsArePicturesEachOfItsOwn)
     dravo::client::registerImageProviders(&engine);
     for (const auto &[strip, cells] :
         { std::pair { "imbuement-icons", 64 }, std::pair { "resting-area-bonuses-levels", 8 } }) {
-        auto *pProvider =
-            dynamic_cast<dravo::shared::TImagestripImageProvider *>(engine.imageProvider(strip));
-        ASSERT_NE(pProvider, nullptr) << strip;
+        const std::vector<QImage> shown = stripCells(engine, strip, cells);
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(cells)) << strip;
         QImage previous;
         for (int index = 0; index < cells; ++index) {
-            QSize size;
-            const QImage cell = pProvider->requestImage(QString::number(index), &size, QSize())
-                                    .convertToFormat(QImage::Format_ARGB32);
+            const QImage &cell = shown[static_cast<std::size_t>(index)];
             ASSERT_FALSE(cell.isNull()) << strip << " " << index;
             std::set<QRgb> colours;
             for (int y = 0; y < cell.height(); ++y)
