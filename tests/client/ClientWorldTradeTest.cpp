@@ -145,12 +145,12 @@ TEST_F(ClientWorldTradeTest, TheAmountSliderAndTheAmountFieldShowOneAmount)
         const char *amount;
         qreal share;
     } typed[] = { { "4", 0.5 * 3 / 49 }, { "26", 0.25 }, { "50", 0.5 }, { "360", 1.0 }, { "1", 0.0 } };
-    for (const auto &[amount, share] : typed) {
-        setAmount(QLatin1String(amount));
-        ASSERT_FALSE(HasFatalFailure()) << amount;
-        EXPECT_TRUE(waitUntil([&] { return std::abs(handleAt() - share) * reach < 1.5; }))
-            << amount << " shows at " << handleAt() << " of the slider, not at " << share;
-        EXPECT_EQ(property(QStringLiteral("npcTradeWidget preselectedAmount")), QLatin1String(amount));
+    for (const auto &entry : typed) {
+        setAmount(QLatin1String(entry.amount));
+        ASSERT_FALSE(HasFatalFailure()) << entry.amount;
+        EXPECT_TRUE(waitUntil([&] { return std::abs(handleAt() - entry.share) * reach < 1.5; }))
+            << entry.amount << " shows at " << handleAt() << " of the slider, not at " << entry.share;
+        EXPECT_EQ(property(QStringLiteral("npcTradeWidget preselectedAmount")), QLatin1String(entry.amount));
     }
 }
 
