@@ -76,9 +76,7 @@ Rectangle {
     // Alma's trade stood with its OK button below the window beside an
     // empty store inbox. Returns what is still missing, less than zero when
     // the closed widgets freed more.
-    // The heights the widgets had before a widget added was fitted in, where
-    // given, tell what a widget closed for it stood at.
-    function freeRoom(needed, kept, heightsBefore) {
+    function freeRoom(needed, kept) {
         needed = shrinkOthers(needed, kept)
         if (needed <= 0)
             return needed
@@ -195,9 +193,6 @@ Rectangle {
     // shrinks by what is still missing. The bounds check alone would close
     // the newest widget, the lowest one, as soon as it came.
     function fitAddedWidget(widget, overflow) {
-        const heightsBefore = widgetsBottomUp().map(function (other) {
-            return { widget: other, height: other.currentHeight }
-        })
         const ownShrink = possibleShrink(widget)
         const spare = Math.min(ownShrink, Math.max(0, widget.currentHeight - widget.openingHeight))
         if (spare >= overflow) {
@@ -210,7 +205,7 @@ Rectangle {
             widget.currentHeight -= spare + Math.max(0, beyondSpare)
             return
         }
-        const missing = freeRoom(beyondSpare - belowOpening, widget, heightsBefore) + belowOpening + spare
+        const missing = freeRoom(beyondSpare - belowOpening, widget) + belowOpening + spare
         widget.currentHeight -= Math.max(0, Math.min(ownShrink, missing))
         if (missing > ownShrink)
             standingOut = widget
