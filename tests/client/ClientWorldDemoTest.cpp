@@ -119,6 +119,14 @@ TEST_F(ClientWorldDemoTest, TheStartScreenTellsTheHintTodaysEventTheLiveNumbersA
     EXPECT_TRUE(waitUntil([&] {
         return property(QStringLiteral("startScreenCurrentEvent0Text text")) == QLatin1String("Harvest Fair");
     })) << texts(information).toStdString();
+    // The only upcoming event is seasonal: its leaf tells it, and the list
+    // says that it holds nothing else rather than stand as a bare caption.
+    EXPECT_TRUE(waitUntil([this] { return shown(QStringLiteral("startScreenUpcomingEventSeasonalIcon")); }))
+        << texts(information).toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("startScreenUpcomingEventSeasonalOnly")));
+    EXPECT_EQ(property(QStringLiteral("startScreenUpcomingEventSeasonalOnly text")),
+        QLatin1String("Only seasonal events (point at the leaf)"));
+    EXPECT_FALSE(shown(QStringLiteral("startScreenCurrentEventSeasonalOnly")));
     ASSERT_TRUE(ok(QStringLiteral("move startScreenCurrentEvent0 10 5")));
     EXPECT_TRUE(waitUntil([&] {
         return texts(QStringLiteral("textTooltip"))
