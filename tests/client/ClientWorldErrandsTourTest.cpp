@@ -76,6 +76,16 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return storeInboxShown() != wasShown; })) << m_output.toStdString();
     }
 
+    // The Server Log's tab chosen, and the keyboard on the Store Inbox
+    // button again: the inbox closed and opened anew.
+    void chooseTheServerLogWithTheKeyboardOnTheInboxButton()
+    {
+        ASSERT_TRUE(ok(QStringLiteral("click chatTab1 10 5")));
+        clickTheStoreInboxButton();
+        ASSERT_FALSE(HasFatalFailure());
+        clickTheStoreInboxButton();
+    }
+
     // The row of the conversation's tab, once there is one.
     int conversationTab(const QString &partner)
     {
@@ -261,9 +271,7 @@ TEST_F(ClientWorldErrandsTourTest, TheLineTypedRightAfterMessageToFromTheMapOrTh
     typeToTomasAtOnce(QStringLiteral("hello there"), QStringLiteral("easy prey"), ETab::New);
     ASSERT_FALSE(HasFatalFailure());
 
-    ASSERT_TRUE(ok(QStringLiteral("click chatTab1 10 5")));
-    clickTheStoreInboxButton();
-    clickTheStoreInboxButton();
+    chooseTheServerLogWithTheKeyboardOnTheInboxButton();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(chooseFromMenu(
         QStringLiteral("battleListEntry%1 40 8").arg(tomasID), QStringLiteral("Message to Tomas Ashdown")))
@@ -278,17 +286,8 @@ TEST_F(ClientWorldErrandsTourTest,
 {
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
-    if (!shown(QStringLiteral("vipListView"))) {
-        pressBarButton(3);
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    ASSERT_TRUE(showsSoon(QStringLiteral("vipListView"))) << m_output.toStdString();
-    const TWorldPosition tomas =
-        m_world.creaturePosition(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
-    ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(tomas.x, tomas.y),
-        QStringLiteral("Add Tomas Ashdown to VIP List")));
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("vipName text")) == "Tomas Ashdown"; }))
-        << texts(QStringLiteral("vipListView")).toStdString();
+    addToTheVipList(QStringLiteral("Tomas Ashdown"));
+    ASSERT_FALSE(HasFatalFailure());
     clickTheStoreInboxButton();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(chooseFromMenu(QStringLiteral("vipName 10 5"), QStringLiteral("Message to Tomas Ashdown")))
@@ -296,9 +295,7 @@ TEST_F(ClientWorldErrandsTourTest,
     typeToTomasAtOnce(QStringLiteral("hello there"), QStringLiteral("easy prey"), ETab::New);
     ASSERT_FALSE(HasFatalFailure());
 
-    ASSERT_TRUE(ok(QStringLiteral("click chatTab1 10 5")));
-    clickTheStoreInboxButton();
-    clickTheStoreInboxButton();
+    chooseTheServerLogWithTheKeyboardOnTheInboxButton();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(click(QStringLiteral("chatOpenChannelButton")), QStringLiteral("ok"));
     ASSERT_TRUE(showsSoon(QStringLiteral("openChannelNameField"))) << m_output.toStdString();
