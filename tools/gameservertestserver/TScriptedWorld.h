@@ -680,6 +680,8 @@ private:
     void openContainer(
         quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer);
     void closeContainer(quint8 containerID, TWriter &writer);
+    // Shows the container the window's container lies in, in that window.
+    void openParentContainer(quint8 containerID, TWriter &writer);
     // As a world does when the player steps away: the windows of containers
     // that lie on the map out of the player's reach close.
     void closeContainersOutOfReach(TWriter &writer);
@@ -1156,6 +1158,9 @@ private:
     // Where on the map the windows' containers lie, for those opened from a
     // field or from a container on one; carried ones have no place here.
     std::map<quint8, TWorldPosition> m_OpenContainerFields;
+    // The containers a window's container lies in, the outermost first, for
+    // those opened from another window: the window's way back up.
+    std::map<quint8, std::vector<TWorldObject>> m_OpenContainerParents;
 
     quint32 m_ConversationPartner = 0;
     quint32 m_TradePartner = 0;
