@@ -186,11 +186,8 @@ TEST_F(ClientWorldDemoTest, TheHintsLinkReadsAsALinkAndOpensItsPage)
         return link.width() > 20;
     })) << "no text of the hint in the link colour";
 
-    ASSERT_TRUE(clickLinkIn(hintText, link));
-    EXPECT_TRUE(waitUntil([this] {
-        return texts(QStringLiteral("dialogPlaceholder"))
-            .contains(QLatin1String("https://www.dravo.example/"));
-    })) << texts(QStringLiteral("dialogPlaceholder")).toStdString();
+    EXPECT_TRUE(clickOnLinkOpens(hintText, link, QStringLiteral("https://www.dravo.example/")))
+        << texts(QStringLiteral("dialogPlaceholder")).toStdString();
 }
 
 // A click, Shift and a click, Ctrl and a click choose the rows; "+" shows

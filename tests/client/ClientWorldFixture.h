@@ -482,14 +482,16 @@ protected:
         }
         return link;
     }
-    // A click in the middle of the item's link, as linkColouredArea finds it.
-    bool clickLinkIn(const QString &item, const QRect &link)
+    // Whether a click in the middle of the item's link, as linkColouredArea
+    // finds it, opens the page: without a browser, the client tells its address.
+    bool clickOnLinkOpens(const QString &item, const QRect &link, const QString &address)
     {
         const QRect text = itemRect(item).toAlignedRect();
         return runDriverCommand(QStringLiteral("click %1 %2 %3")
                                     .arg(item)
                                     .arg(link.center().x() - text.left())
-                                    .arg(link.center().y() - text.top())) == QLatin1String("ok");
+                                    .arg(link.center().y() - text.top())) == QLatin1String("ok") &&
+            waitUntil([&] { return texts(QStringLiteral("dialogPlaceholder")).contains(address); });
     }
 
     // The colours an object may show: one per sprite of its picture.

@@ -201,11 +201,8 @@ TEST_F(ClientWorldNewsTest, ALinkInTheNewsReadsAsALinkAndOpensItsPage)
             property(body + QStringLiteral(" height")) == property(body + QStringLiteral(" implicitHeight"));
     })) << "no text of the news in the link colour";
 
-    ASSERT_TRUE(clickLinkIn(body, link));
-    EXPECT_TRUE(waitUntil([this] {
-        return texts(QStringLiteral("dialogPlaceholder"))
-            .contains(QLatin1String("https://www.dravo.example/fair"));
-    })) << texts(QStringLiteral("dialogPlaceholder")).toStdString();
+    EXPECT_TRUE(clickOnLinkOpens(body, link, QStringLiteral("https://www.dravo.example/fair")))
+        << texts(QStringLiteral("dialogPlaceholder")).toStdString();
 }
 
 } // namespace
