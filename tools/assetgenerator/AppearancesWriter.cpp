@@ -121,6 +121,7 @@ void addObjects(pb::Appearances &appearances, std::uint32_t s)
     buyer->set_buy_price(8);
 
     pb::Appearance *sword = addObject(appearances, ids::Sword, "sword", s + 22);
+    sword->mutable_flags()->set_take(true);
     sword->mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Sword);
     sword->mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
     sword->mutable_flags()->mutable_skillwheel_gem()->set_gem_quality_id(1);
