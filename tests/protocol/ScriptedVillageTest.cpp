@@ -1639,7 +1639,8 @@ TEST_F(ScriptedVillageTest, WhatSheCarriesMovesIntoTheDepotChest)
     useTheChest();
     const auto messages = useTheChest();
     std::set<quint32> shown;
-    for (const auto &object : first(messages, ContainerOpcode).GetExtension(pp::gameserver_container).objects())
+    for (const auto &object :
+        first(messages, ContainerOpcode).GetExtension(pp::gameserver_container).objects())
         shown.insert(object.type_id());
     for (const quint16 typeID : moved)
         EXPECT_EQ(shown.count(typeID), 1u) << wo::findObjectType(typeID)->name;

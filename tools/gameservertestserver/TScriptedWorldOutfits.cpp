@@ -144,7 +144,8 @@ void TScriptedWorld::wear(const TServerMessageWriter::TOutfitChoice &choice)
     sendToClient([&](TWriter &writer) {
         writer.creatureOutfit(playerID(), choice);
         if (speedChanged)
-            writer.flat(EFlatMessage::CreatureSpeed, { playerID(), quint64 { baseSpeed }, quint64 { speed } });
+            writer.flat(
+                EFlatMessage::CreatureSpeed, { playerID(), quint64 { baseSpeed }, quint64 { speed } });
     });
 }
 

@@ -246,8 +246,9 @@ const std::vector<TOutfitType> &outfitTypes()
         { 128, "citizen", P::Citizen, true, EWriter::Tests },
         { 21, "rat", P::Rat, false, EWriter::Worlds },
         { 27, "wolf", P::Wolf, false, EWriter::Worlds },
-        // The store's outfit: the citizen's figure, as the player colours it.
-        { 130, "noble", P::Citizen, true, EWriter::Worlds, 128 },
+        // The store's outfit: a noble in a long robe and a golden crown,
+        // coloured, with add-ons and riding as the citizen is.
+        { 130, "noble", P::Noble, true, EWriter::Worlds },
     };
     return types;
 }
