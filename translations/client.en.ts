@@ -2906,6 +2906,10 @@ The file on disk was left as it was; the minimap is saved again as you explore.<
         <source>startscreen_upcoming_events_caption</source>
         <translation>Upcoming Events</translation>
     </message>
+    <message id="startscreen_events_seasonal_only">
+        <source>startscreen_events_seasonal_only</source>
+        <translation>Only seasonal events (point at the leaf)</translation>
+    </message>
     <message id="startscreen_players_online">
         <source>startscreen_players_online</source>
         <translation>Players online:</translation>

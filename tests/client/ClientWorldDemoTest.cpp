@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QJsonArray>
 
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -119,6 +120,14 @@ TEST_F(ClientWorldDemoTest, TheStartScreenTellsTheHintTodaysEventTheLiveNumbersA
     EXPECT_TRUE(waitUntil([&] {
         return property(QStringLiteral("startScreenCurrentEvent0Text text")) == QLatin1String("Harvest Fair");
     })) << texts(information).toStdString();
+    // The only upcoming event is seasonal: its leaf tells it, and the list
+    // says that it holds nothing else rather than stand as a bare caption.
+    EXPECT_TRUE(waitUntil([this] { return shown(QStringLiteral("startScreenUpcomingEventSeasonalIcon")); }))
+        << texts(information).toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("startScreenUpcomingEventSeasonalOnly")));
+    EXPECT_EQ(property(QStringLiteral("startScreenUpcomingEventSeasonalOnly text")),
+        QLatin1String("Only seasonal events (point at the leaf)"));
+    EXPECT_FALSE(shown(QStringLiteral("startScreenCurrentEventSeasonalOnly")));
     ASSERT_TRUE(ok(QStringLiteral("move startScreenCurrentEvent0 10 5")));
     EXPECT_TRUE(waitUntil([&] {
         return texts(QStringLiteral("textTooltip"))
@@ -157,6 +166,48 @@ TEST_F(ClientWorldDemoTest, TheStartScreenTellsTheHintTodaysEventTheLiveNumbersA
     EXPECT_FALSE(shown(hint));
     EXPECT_FALSE(shown(information));
     EXPECT_FALSE(texts(QStringLiteral("placeholder")).contains(QLatin1String("Sewer Rat")));
+}
+
+// The hint's link stands out from its text in the colour links have, with no
+// line through its letters, and a click on it opens its page: without a
+// browser, the client tells the page's address.
+TEST_F(ClientWorldDemoTest, TheHintsLinkReadsAsALinkAndOpensItsPage)
+{
+    startClient({}, {},
+        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+    const QString hintText = QStringLiteral("startScreenHintText");
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("startScreenHintArea")).contains(QLatin1String("game's pages"));
+    })) << texts(QStringLiteral("startScreenHintArea")).toStdString();
+
+    // The link's letters are the ones in the link colour, #20a0ff.
+    const auto isLinkColoured = [](QRgb pixel) {
+        return qBlue(pixel) > 0xd0 && std::abs(qRed(pixel) - 0x20) < 0x30 &&
+            std::abs(qGreen(pixel) - 0xa0) < 0x30;
+    };
+    const QRect text = itemRect(hintText).toAlignedRect();
+    QRect link;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage window = grabWindow();
+        link = QRect();
+        for (int y = text.top(); y <= text.bottom() && y < window.height(); ++y) {
+            for (int x = text.left(); x <= text.right() && x < window.width(); ++x) {
+                if (isLinkColoured(window.pixel(x, y)))
+                    link |= QRect(x, y, 1, 1);
+            }
+        }
+        return link.width() > 20;
+    })) << "no text of the hint in the link colour";
+
+    ASSERT_TRUE(ok(QStringLiteral("click %1 %2 %3")
+                       .arg(hintText)
+                       .arg(link.center().x() - text.left())
+                       .arg(link.center().y() - text.top())));
+    EXPECT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("dialogPlaceholder"))
+            .contains(QLatin1String("https://www.dravo.example/"));
+    })) << texts(QStringLiteral("dialogPlaceholder")).toStdString();
 }
 
 // A click, Shift and a click, Ctrl and a click choose the rows; "+" shows

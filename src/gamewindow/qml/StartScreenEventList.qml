@@ -42,6 +42,18 @@ ColumnLayout {
             }
         }
     }
+    // Seasonal events are told only under the leaf: without other events
+    // the list says so instead of standing as a bare caption.
+    Label {
+        objectName: root.objectNamePrefix + "SeasonalOnly"
+        Layout.fillWidth: true
+        visible: root.events.length === 0
+        text: qsTrId("startscreen_events_seasonal_only")
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: DravoStyle.fontSizeCompact
+        color: DravoStyle.secondaryTextColor
+    }
     Repeater {
         model: root.events
 

@@ -12,6 +12,8 @@ QtObject {
     readonly property color listTextColor: "#d8d8d8"
     readonly property color labelTextColor: "#d0d4da"
     readonly property color secondaryTextColor: "#c0c0c0"
+    // Links in texts, the colour the chat shows its links in.
+    readonly property color linkColor: "#20a0ff"
     readonly property color disabledTextColor: "#808080"
     readonly property color errorTextColor: "#e04040"
     // The dark edge drawn around texts over the map and pictures.
