@@ -1060,6 +1060,47 @@ TEST_F(ScriptedVillageTest, TheShrineImbuesTheWornArmourForGoldAndAstralSources)
     EXPECT_EQ(textsOf(imbue(0, 2, false), 21), std::vector<std::string> { "Sorry, not possible." });
 }
 
+// What she wears wears off while she fights, a second a round, and the
+// tracked durations tell it each round: the tracker shows what the last
+// report says. Out of the fight the time left stays.
+TEST_F(ScriptedVillageTest, TheWornImbuementWearsOffWhileSheFights)
+{
+    constexpr int DurationsOpcode = 93;
+    constexpr quint32 Fresh = 72000;
+    enterAt(at(25, 26));
+    use([](auto *p) { setMapObject(p, at(25, 27), 1); }, typeNamed("imbuing shrine"), 0);
+    send(make(pp::gameclient_apply_imbuement, [](auto *p) {
+        p->set_slot(0);
+        p->set_imbuement_id(2);
+        p->set_flag_3(true);
+    }));
+    send(make(pp::gameclient_track_imbuements, [](auto *p) { p->set_tracked(true); }));
+    const auto timesLeft = [](const std::vector<pp::GameserverMessage> &messages) {
+        std::vector<quint32> left;
+        for (const pp::GameserverMessage &message : messages) {
+            if (static_cast<int>(message.type()) != DurationsOpcode)
+                continue;
+            const auto &worn = message.GetExtension(pp::gameserver_imbuement_durations);
+            if (worn.items_size() == 1 && worn.items(0).imbuements_size() > 0)
+                left.push_back(worn.items(0).imbuements(0).value_4());
+        }
+        return left;
+    };
+
+    const std::vector<quint32> fought = timesLeft(killTheFieldRat());
+    ASSERT_FALSE(fought.empty()) << "the fight reports what is left";
+    for (std::size_t round = 0; round < fought.size(); ++round)
+        EXPECT_EQ(fought[round], Fresh - 1 - round) << "a second a round";
+    const auto look = send(make(pp::gameclient_look, [](auto *p) {
+        p->mutable_position()->mutable_inventory()->set_slot(4);
+        p->mutable_object()->set_type_id(typeNamed("leather armor"));
+    }));
+    ASSERT_EQ(textsOf(look, 22).size(), 1u);
+    EXPECT_NE(textsOf(look, 22).front().find("Basic Vampirism 19:59h"), std::string::npos)
+        << textsOf(look, 22).front();
+    EXPECT_TRUE(timesLeft(takeUnasked()).empty()) << "out of the fight nothing wears off";
+}
+
 TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
 {
     constexpr int BaseDataOpcode = 134, RefreshOpcode = 135, HistoryOpcode = 136, ResultOpcode = 138;

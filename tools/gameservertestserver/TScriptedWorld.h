@@ -956,6 +956,9 @@ private:
     void trackImbuements(TClientMessageReader &reader, TWriter &writer);
     void writeImbuingDialog(TWriter &writer) const;
     void writeImbuementDurations(TWriter &writer) const;
+    // A round of a fight wears a second off each imbuement she wears;
+    // whether she wears any.
+    bool wearImbuementsForARound();
     // The imbuement slots of the object at the place, each with its
     // imbuement and the time it has left or empty: the shrine's slots of what
     // the body wears, none for anything else. A look and an inspection name
