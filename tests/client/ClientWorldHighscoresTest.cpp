@@ -67,6 +67,7 @@ protected:
 
 TEST_F(ClientWorldHighscoresTest, TheDialogPagesThroughTheWorldsListWithTheProtocolsRequests)
 {
+    m_world.setHighscoresWorkedOutAt(QDateTime::currentSecsSinceEpoch() - 5 * 60);
     enterTheGameScreen();
     click(HighscoresButton);
     ASSERT_TRUE(waitUntil([&] {

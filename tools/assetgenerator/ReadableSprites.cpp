@@ -4,9 +4,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace dravo::assetgenerator {
@@ -923,6 +925,15 @@ void paintCitizenAddon(TCanvas &c, int addon, bool mask)
     }
 }
 
+// The outline through the points, closed.
+QPainterPath closedPath(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
 // A citizen, or a noble: the noble's robe reaches down over the legs in
 // the torso's colour, and a golden crown, which no outfit colour tints,
 // sits on the head.
@@ -947,12 +958,8 @@ void paintFigure(TCanvas &c, bool noble)
     }
     TFigure figure = citizenFigure(c.role.patternX, c.role.moving && !riding, c.role.phase);
     if (noble) {
-        QPainterPath robe;
-        robe.moveTo(11, 18);
-        robe.lineTo(21, 18);
-        robe.lineTo(23.5, 27);
-        robe.lineTo(8.5, 27);
-        robe.closeSubpath();
+        const QPainterPath robe =
+            closedPath({ QPointF(11, 18), QPointF(21, 18), QPointF(23.5, 27), QPointF(8.5, 27) });
         figure.torso = figure.torso.united(robe);
         figure.legs = figure.legs.subtracted(robe);
     }
@@ -984,18 +991,10 @@ void paintFigure(TCanvas &c, bool noble)
     for (const QPointF &eye : figure.eyes)
         fillRect(c, QRectF(eye, QSizeF(1.3, 1.5)), QColor(30, 30, 40));
     if (noble) {
-        QPainterPath crown;
-        crown.moveTo(11.5, 4.5);
-        crown.lineTo(11.5, 0.5);
-        crown.lineTo(14, 2.5);
-        crown.lineTo(16, 0);
-        crown.lineTo(18, 2.5);
-        crown.lineTo(20.5, 0.5);
-        crown.lineTo(20.5, 4.5);
-        crown.closeSubpath();
         c.painter.setBrush(QColor(236, 190, 40));
         c.painter.setPen(QPen(QColor(120, 84, 10), 0.8));
-        c.painter.drawPath(crown);
+        c.painter.drawPath(closedPath({ QPointF(11.5, 4.5), QPointF(11.5, 0.5), QPointF(14, 2.5),
+            QPointF(16, 0), QPointF(18, 2.5), QPointF(20.5, 0.5), QPointF(20.5, 4.5) }));
     }
 }
 
