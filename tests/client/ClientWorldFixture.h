@@ -148,6 +148,16 @@ protected:
         startClient({}, {}, environment);
     }
 
+    // Lets private messages from players open their own tab at the next start.
+    void openPrivateMessagesInTheirOwnTab()
+    {
+        QJsonObject options = readOptions();
+        QJsonObject values = options.value(QStringLiteral("options")).toObject();
+        values.insert(QStringLiteral("openNewPrivateMessagesInNewTab"), true);
+        options.insert(QStringLiteral("options"), values);
+        writeOptions(options);
+    }
+
     // The next start's client is killed once a settings restore has put this
     // many files in place, as a power cut would stop it.
     void killAtRestoredFile(int count) { m_killAtRestoredFile = count; }

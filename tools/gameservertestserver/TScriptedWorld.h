@@ -487,6 +487,9 @@ private:
 
     // What the player wears, as an inspection lists it.
     std::vector<TWriter::TInspectedObject> inspectedEquipment() const;
+    // One object as an inspection tells of it: its weight, tier, imbuements
+    // and note (TScriptedWorldDialogs.cpp).
+    TWriter::TInspectedObject inspectedObject(const TWorldObject &object, const TObjectPlace &place) const;
 
     struct TMonster {
         TWorldDescription::TMonster spawn;

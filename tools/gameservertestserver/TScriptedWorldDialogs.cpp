@@ -11,6 +11,8 @@ namespace {
 namespace wo = dravo::worldobjects;
 
 constexpr quint16 EmptyImbuementSlotIcon = 3;
+// The inspection state's bit that lets the player inspect the creature.
+constexpr quint8 CreatureAllowsInspection = 0x04;
 
 TFieldThing dialogObject(const char *typeName)
 {
@@ -122,7 +124,11 @@ void TScriptedWorld::inspectPlayer(TClientMessageReader &reader, TWriter &writer
         refuse(QStringLiteral("You invited %1 to inspect you.").arg(name), writer);
         return;
     case Ask:
+        // Tomas lets whoever asks inspect him; the client then offers it.
         refuse(QStringLiteral("You asked %1 for permission to inspect.").arg(name), writer);
+        if (creatureID == tomas)
+            writer.flat(
+                EFlatMessage::InspectionState, { quint64 { tomas }, quint64 { CreatureAllowsInspection } });
         return;
     case Allow:
         refuse(QStringLiteral("%1 may inspect you.").arg(name), writer);
@@ -146,11 +152,11 @@ std::vector<TServerMessageWriter::TInspectedObject> TScriptedWorld::inspectedEqu
         // The store inbox is no equipment.
         if (slot > LastEquipmentSlot)
             continue;
-        TWriter::TInspectedObject inspected;
+        TObjectPlace place;
+        place.kind = TObjectPlace::Inventory;
+        place.slot = slot;
+        TWriter::TInspectedObject inspected = inspectedObject(object, place);
         inspected.slot = slot;
-        const wo::TObjectType *pType = object.type();
-        inspected.name = pType ? QLatin1String(pType->name) : QStringLiteral("thing");
-        inspected.object = object.thing();
         equipment.push_back(std::move(inspected));
     }
     return equipment;
@@ -169,13 +175,20 @@ void TScriptedWorld::inspectObject(TClientMessageReader &reader, TWriter &writer
     const std::optional<TFoundObject> found = findObject(place, 0);
     if (!found)
         return;
-    const TWorldObject &object = *found->pObject;
+    writer.objectInspection({ inspectedObject(*found->pObject, place) }, TWriter::InspectionDialogWindow);
+}
+
+TServerMessageWriter::TInspectedObject TScriptedWorld::inspectedObject(
+    const TWorldObject &object, const TObjectPlace &place) const
+{
     const wo::TObjectType *pType = object.type();
     TWriter::TInspectedObject inspected;
     inspected.name = pType ? QLatin1String(pType->name) : QStringLiteral("thing");
     inspected.object = object.thing();
     inspected.details = { { QStringLiteral("Weight"),
         QStringLiteral("%1 oz").arg(pType ? pType->weight / 100.0 : 0.0) } };
+    if (object.tier != 0)
+        inspected.details.emplace_back(QStringLiteral("Tier"), QString::number(object.tier));
     const TImbuementSlots imbuements = imbuementsAt(place);
     if (!imbuements.empty()) {
         // An empty slot shows the icon of a slot without imbuement.
@@ -190,7 +203,7 @@ void TScriptedWorld::inspectObject(TClientMessageReader &reader, TWriter &writer
         if (*pType->inspectionNote != '\0')
             inspected.details.emplace_back(QStringLiteral("Note"), QString::fromUtf8(pType->inspectionNote));
     }
-    writer.objectInspection({ inspected }, TWriter::InspectionDialogWindow);
+    return inspected;
 }
 
 } // namespace dravo::testserver

@@ -157,11 +157,8 @@ Item {
             visible: source != ""
             source: root.lootvalueImageSourceOverItem
         }
-        Image {
-            anchors.top: parent.top
-            anchors.right: parent.right
-            visible: root.objectAppearanceInstanceUpgradeTier > 0
-            source: visible ? "image://upgrade-tiers/" + (root.objectAppearanceInstanceUpgradeTier - 1) : ""
+        DravoUpgradeTierIcon {
+            tier: root.objectAppearanceInstanceUpgradeTier
         }
     }
     // Shown while a drag is over the slot: white where the drop is taken, red where not.

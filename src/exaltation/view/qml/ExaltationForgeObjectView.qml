@@ -36,12 +36,10 @@ Column {
             cumulativeCount: 1
             smoothTextureFiltering: root.smoothTextureFiltering
         }
-        Image {
-            anchors.top: parent.top
-            anchors.right: parent.right
+        DravoUpgradeTierIcon {
             anchors.margins: 2
-            visible: root.typeId !== 0 && root.upgradeTier > 0
-            source: visible ? "image://upgrade-tiers" + (root.large ? "-big/" : "/") + (root.upgradeTier - 1) : ""
+            tier: root.typeId !== 0 ? root.upgradeTier : 0
+            large: root.large
         }
         Image {
             objectName: root.objectName + "Unknown"

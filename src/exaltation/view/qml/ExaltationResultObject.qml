@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // An object of the result dialog with a colour laid over it. The software
 // renderer has no shader effects: a rounded frame in the colour stands in.
@@ -43,10 +44,7 @@ Item {
         border.color: root.overlayColor
         opacity: root.overlayOpacity
     }
-    Image {
-        anchors.top: parent.top
-        anchors.right: parent.right
-        visible: root.upgradeTier > 0
-        source: visible ? "image://upgrade-tiers/" + (root.upgradeTier - 1) : ""
+    DravoUpgradeTierIcon {
+        tier: root.upgradeTier
     }
 }

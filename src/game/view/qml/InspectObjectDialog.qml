@@ -54,6 +54,11 @@ DravoDialog {
                                 cumulativeCount: modelData.objectCount
                                 liquidType: modelData.liquidType
                                 hookDirection: modelData.hookDirection
+
+                                DravoUpgradeTierIcon {
+                                    objectName: "inspectObjectTier" + index
+                                    tier: modelData.objectUpgradeTier
+                                }
                             }
                             Label {
                                 anchors.verticalCenter: parent.verticalCenter

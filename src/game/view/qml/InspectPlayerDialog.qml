@@ -15,7 +15,9 @@ DravoDialog {
     property int selectedIndex: 10
     property bool showOutfit: false
     property bool slotsEnabled: false
-    readonly property QtObject selected: complete ? entries[selectedIndex] : null
+    // The list's own length, not complete: when the list empties on closing,
+    // this may be evaluated before complete is.
+    readonly property QtObject selected: entries.length === 11 ? entries[selectedIndex] : null
 
     objectName: "inspectPlayerDialog"
     width: 700

@@ -53,6 +53,10 @@ Item {
             cumulativeCount: parent.entry ? parent.entry.objectCount : 1
             liquidType: parent.entry ? parent.entry.liquidType : 0
         }
+        DravoUpgradeTierIcon {
+            objectName: "inspectedSlotTier_" + parent.entryIndex
+            tier: parent.filled ? parent.entry.objectUpgradeTier : 0
+        }
         Text {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
