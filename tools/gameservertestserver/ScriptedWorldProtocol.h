@@ -7,6 +7,9 @@
 // and the modes of the texts it sends.
 namespace dravo::testserver {
 
+// The client numbers its container windows below this.
+constexpr quint8 ContainerWindows = 16;
+
 enum EClientOpcode : quint8 {
     LoginOpcode = 10,
     EnterWorldOpcode = 15,
@@ -88,6 +91,7 @@ enum EClientOpcode : quint8 {
     DailyRewardHistoryOpcode = 217,
     CollectDailyRewardOpcode = 218,
     UpdateLocateOptionsOpcode = 202,
+    BrowseFieldOpcode = 203,
     PreyActionOpcode = 235,
     PreyHuntingTaskActionOpcode = 186,
     RequestResourceBalanceOpcode = 237,

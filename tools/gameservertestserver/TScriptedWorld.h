@@ -690,6 +690,18 @@ private:
     // data ends the client's login ramp-up.
     void reopenCarriedContainers(const std::map<quint8, TWorldObject> &wasOpen, TWriter &writer);
     void moveObject(const TReference &from, const TWorldPosition &to, quint8 count, TWriter &writer);
+    // The browse-field window (TScriptedWorldBrowseField.cpp): a window onto
+    // the movable objects of a field beside the player, the topmost first.
+    // What is moved out of it leaves the field, what is moved into it goes
+    // onto the field, and every change of the field shows in it.
+    void browseField(const TWorldPosition &position, TWriter &writer);
+    void writeBrowsedField(quint8 containerID, TWriter &writer);
+    // The field's object a slot of a browse-field window shows; nothing for
+    // another window or an empty slot.
+    std::optional<TFoundObject> findBrowsedObject(const TObjectPlace &place);
+    // A place in a browse-field window is a place on its field.
+    TObjectPlace fieldOfBrowsedWindow(const TObjectPlace &place) const;
+    void showFieldChange(const TWorldPosition &position, TWriter &writer);
     // Takes count of the object (all of a pile with count 0) from where it is.
     std::optional<TWorldObject> takeObject(const TFoundObject &found, quint16 count, TWriter &writer);
     bool putObject(const TObjectPlace &place, TWorldObject object, TWriter &writer);
@@ -1170,6 +1182,9 @@ private:
     // The containers a window's container lies in, the outermost first, for
     // those opened from another window: the window's way back up.
     std::map<quint8, std::vector<TWorldObject>> m_OpenContainerParents;
+    // The fields the browse-field windows show, by window; their objects
+    // stay on the map.
+    std::map<quint8, TWorldPosition> m_BrowsedFields;
 
     quint32 m_ConversationPartner = 0;
     quint32 m_TradePartner = 0;

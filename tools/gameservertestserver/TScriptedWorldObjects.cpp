@@ -12,8 +12,6 @@ namespace {
 
 namespace wo = dravo::worldobjects;
 
-// The client numbers its container windows below this.
-constexpr quint8 ContainerWindows = 16;
 constexpr quint16 GoldCoin = 3031;
 constexpr quint16 MostInAPile = 100;
 constexpr quint8 BackpackSlot = 3;
@@ -76,6 +74,8 @@ std::optional<TScriptedWorld::TFoundObject> TScriptedWorld::findObject(
         return found;
     }
     case TObjectPlace::Container: {
+        if (m_BrowsedFields.count(place.containerID) != 0)
+            return findBrowsedObject(place);
         const auto window = m_OpenContainers.find(place.containerID);
         if (window == m_OpenContainers.end() || place.slot >= window->second.contents->objects.size())
             return std::nullopt;
@@ -294,6 +294,7 @@ void TScriptedWorld::openContainer(
     quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer)
 {
     m_OpenContainers[containerID] = object;
+    m_BrowsedFields.erase(containerID);
     m_OpenContainerFields.erase(containerID);
     m_OpenContainerParents.erase(containerID);
     TServerMessageWriter::TContainerView view;
@@ -313,7 +314,8 @@ void TScriptedWorld::closeContainer(quint8 containerID, TWriter &writer)
 {
     m_OpenContainerFields.erase(containerID);
     m_OpenContainerParents.erase(containerID);
-    if (m_OpenContainers.erase(containerID) != 0)
+    const bool wasBrowsed = m_BrowsedFields.erase(containerID) != 0;
+    if (m_OpenContainers.erase(containerID) != 0 || wasBrowsed)
         writer.closeContainer(containerID);
 }
 
@@ -391,6 +393,7 @@ std::optional<TWorldObject> TScriptedWorld::takeObject(
             writer.deleteOnMap(found.place.position, stackPosition);
             m_Map.take(found.place.position, found.index);
         }
+        showFieldChange(found.place.position, writer);
         break;
     }
     case TObjectPlace::Inventory:
@@ -442,6 +445,7 @@ bool TScriptedWorld::putObject(const TObjectPlace &place, TWorldObject object, T
         const TFieldThing thing = object.thing();
         const std::size_t index = m_Map.add(place.position, std::move(object));
         writer.createOnMap(place.position, stackPositionOfObject(place.position, index), thing);
+        showFieldChange(place.position, writer);
         return true;
     }
     case TObjectPlace::Inventory: {
@@ -475,13 +479,13 @@ void TScriptedWorld::moveObject(
         return;
     }
     const wo::TObjectType *pType = found->pObject->type();
-    const TObjectPlace destination = TObjectPlace::fromWire(to);
+    const TObjectPlace destination = fieldOfBrowsedWindow(TObjectPlace::fromWire(to));
     if (!pType || pType->has(wo::Unmovable) ||
         (destination.kind != TObjectPlace::Map && !pType->has(wo::Takeable))) {
         refuse(QStringLiteral("You cannot move this object."), writer);
         return;
     }
-    if (from.place.kind == TObjectPlace::Map && !isNextToPlayer(from.place.position)) {
+    if (found->place.kind == TObjectPlace::Map && !isNextToPlayer(found->place.position)) {
         refuse(QStringLiteral("You are too far away."), writer);
         return;
     }
