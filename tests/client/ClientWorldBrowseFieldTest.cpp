@@ -1,7 +1,8 @@
 // Browsing a field with the real client in the scripted village: the field's
-// context menu opens a "Browse Field" window onto the objects lying there, a
-// drag out of it into the backpack takes the object off the field, and
-// closing the window leaves the field as it is.
+// context menu opens a "Browse Field" window onto the objects lying there; a
+// drag out of it into the backpack takes the object off the field, one
+// dropped into it lands on the field, and closing the window leaves the field
+// as it is.
 #include "ClientWorldMapWindowFixture.h"
 #include "WorldObjectTypes.h"
 
@@ -103,6 +104,20 @@ TEST_F(ClientWorldBrowseFieldTest, TheWindowShowsTheFieldsObjectsAndWhatIsDragge
             static_cast<int>(m_world.playerValues().capacity / 100);
     })) << property(QStringLiteral("capacityValue text")).toStdString()
         << " after " << capacityBefore;
+
+    // The shield in her left hand dropped into the window lands on the field.
+    const QRectF hand = itemRect(QStringLiteral("inventorySlot5"));
+    const QPointF emptySlot = itemRect(QStringLiteral("containerSlot1")).center();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag inventorySlot5 16 16 %1 %2")
+                                   .arg(emptySlot.x() - hand.left())
+                                   .arg(emptySlot.y() - hand.top())),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        const std::vector<quint16> objects = m_world.objectsAt(field);
+        return std::count(objects.begin(), objects.end(), shield) == 2 && !m_world.inventoryObject(5);
+    })) << "both shields lie on the field";
+    EXPECT_TRUE(waitUntil([&] { return slotType(1) == QString::number(shield); }))
+        << slotType(1).toStdString();
 
     // The close button at the right of the window's title bar.
     const QRectF window = itemRect(QStringLiteral("containerWindow"));
