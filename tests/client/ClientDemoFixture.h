@@ -139,6 +139,22 @@ protected:
         });
     }
 
+    // The VIP list shown, from the bar when it is not, and the player added
+    // to it from his menu on the map.
+    void addToTheVipList(const QString &name)
+    {
+        if (!shown(QStringLiteral("vipListView"))) {
+            pressBarButton(3);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_TRUE(showsSoon(QStringLiteral("vipListView"))) << m_output.toStdString();
+        const dravo::testserver::TWorldPosition where = m_world.creaturePosition(m_world.creatureNamed(name));
+        ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(where.x, where.y),
+            QStringLiteral("Add %1 to VIP List").arg(name)));
+        ASSERT_TRUE(waitUntil([&] { return texts(QStringLiteral("vipListView")).contains(name); }))
+            << texts(QStringLiteral("vipListView")).toStdString();
+    }
+
     // The backpack in a window of its own, from its slot's menu.
     void openTheBackpack()
     {

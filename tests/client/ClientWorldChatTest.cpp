@@ -97,16 +97,6 @@ protected:
     {
         return QRegularExpression::escape(QDateTime::currentDateTime().timeZoneAbbreviation());
     }
-
-    // Lets private answers open their own tab.
-    void openPrivateMessagesInTheirOwnTab()
-    {
-        QJsonObject options = readOptions();
-        QJsonObject values = options.value(QStringLiteral("options")).toObject();
-        values.insert(QStringLiteral("openNewPrivateMessagesInNewTab"), true);
-        options.insert(QStringLiteral("options"), values);
-        writeOptions(options);
-    }
 };
 
 TEST_F(ClientWorldChatTest, TypedLinesReachTheWorldAndItsAnswersTheirTabs)

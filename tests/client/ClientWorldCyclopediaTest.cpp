@@ -165,7 +165,8 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
     // The page counts the kill against the stages it unlocks.
     EXPECT_TRUE(waitForShown(QStringLiteral("monstersKillProgress")));
     EXPECT_EQ(property(QStringLiteral("monstersKillProgress currentKills")), QStringLiteral("1"));
-    EXPECT_EQ(property(QStringLiteral("monstersUnlockState text")), QStringLiteral("1 / 3"));
+    // One kill unlocked the first of three stages; the numbers say they count stages.
+    EXPECT_EQ(property(QStringLiteral("monstersUnlockState text")), QStringLiteral("Stages: 1 / 3"));
 
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click monstersBackToClassifications 5 5")), QStringLiteral("ok"));
@@ -173,6 +174,9 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
         << "the world's mammals, one page of them\n"
         << runDriverCommand(QStringLiteral("texts monstersPageGrid")).toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property monstersPageText text")), QStringLiteral("1 / 1"));
+    EXPECT_TRUE(
+        runDriverCommand(QStringLiteral("texts monstersPageGrid")).contains(QLatin1String("Stages: 1 / 3")))
+        << runDriverCommand(QStringLiteral("texts monstersPageGrid")).toStdString();
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_3 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] {

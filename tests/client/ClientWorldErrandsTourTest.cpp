@@ -2,11 +2,14 @@
 // it, played with the mouse and the keys: a ham traded from Tomas while
 // Alma's window stays open can be sold to her at once, and the gold the
 // trade took shows in her window at once; a name typed into the VIP list's
-// own dialog is added; the first line after "Message to" reaches Tomas;
+// own dialog is added; the first line after "Message to" reaches Tomas,
+// also when it is typed at once, wherever the keyboard was before: from the
+// map, the battle list, the VIP list and the chat's channel dialog;
 // the temple's altar, used, opens the reward wall and collects the day's
 // reward, which its history tells; the fragment workshop opens on one of
 // the mods it shows.
 #include "ClientDemoFixture.h"
+#include "gameservertestserver/ScriptedWorldProtocol.h"
 
 #include <QLocale>
 #include <QSize>
@@ -50,6 +53,86 @@ protected:
             const QByteArray talk = lastFrameWithOpcode(TalkOpcode);
             return talk.contains(receiver.toUtf8()) && talk.contains(line.toUtf8());
         });
+    }
+
+    // Whether the Store Inbox stands open in a sidebar.
+    bool storeInboxShown()
+    {
+        for (int window = 0; shown(QStringLiteral("containerWindow@%1").arg(window)); ++window) {
+            if (property(QStringLiteral("containerWindow@%1 title").arg(window)) ==
+                QLatin1String("Store Inbox"))
+                return true;
+        }
+        return false;
+    }
+
+    // The inventory's Store Inbox button clicked, once the inbox is shown or
+    // gone as the click makes it: the button keeps the keyboard, as a
+    // control does after a click.
+    void clickTheStoreInboxButton()
+    {
+        const bool wasShown = storeInboxShown();
+        ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return storeInboxShown() != wasShown; })) << m_output.toStdString();
+    }
+
+    // The Server Log's tab chosen, and the keyboard on the Store Inbox
+    // button again: the inbox closed and opened anew.
+    void chooseTheServerLogWithTheKeyboardOnTheInboxButton()
+    {
+        ASSERT_TRUE(ok(QStringLiteral("click chatTab1 10 5")));
+        clickTheStoreInboxButton();
+        ASSERT_FALSE(HasFatalFailure());
+        clickTheStoreInboxButton();
+    }
+
+    // The row of the conversation's tab, once there is one.
+    int conversationTab(const QString &partner)
+    {
+        int tab = -1;
+        waitUntil([&] {
+            tab = texts(QStringLiteral("chatTabs")).split(QLatin1Char('|')).indexOf(partner);
+            return tab >= 0;
+        });
+        return tab;
+    }
+    bool isCurrentTab(int tab)
+    {
+        return property(QStringLiteral("chatTab%1 captionStyle").arg(tab)) ==
+            QLatin1String("TabCaptionCurrent");
+    }
+
+    // The keys typed at once after the conversation with Tomas was asked
+    // for, as the player types on, then Return once his tab is current:
+    // the line lands in the chat input, reaches the world privately, stands
+    // in the conversation with his answer, and no key went anywhere else
+    // (his answer comes after what the world answered to any key before).
+    // A new conversation opened so soon after the login does not take the
+    // current tab by itself: its tab is clicked, which takes no keyboard.
+    // One opened again takes it.
+    enum class ETab { New, Reopened };
+    void typeToTomasAtOnce(const QString &line, const QString &answer, ETab conversation)
+    {
+        const QString tomas = QStringLiteral("Tomas Ashdown");
+        typeKeys(line);
+        EXPECT_EQ(property(QStringLiteral("chatInput text")).toStdString(), line.toStdString())
+            << "the keys went where the keyboard was";
+        const int tab = conversationTab(tomas);
+        ASSERT_GE(tab, 0) << texts(QStringLiteral("chatTabs")).toStdString();
+        if (conversation == ETab::New) {
+            ASSERT_TRUE(ok(QStringLiteral("click chatTab%1 10 5").arg(tab)));
+        }
+        ASSERT_TRUE(waitUntil([&] { return isCurrentTab(tab); }))
+            << texts(QStringLiteral("chatTabs")).toStdString();
+        ASSERT_TRUE(ok(QStringLiteral("key Return")));
+        EXPECT_TRUE(worldHeardPrivately(tomas, line))
+            << property(QStringLiteral("chatInput text")).toStdString() << worldsView();
+        EXPECT_TRUE(waitUntil([&] {
+            const QString shown = texts(QStringLiteral("mainChatOutput"));
+            return shown.contains(QStringLiteral("Mira Stonehand")) && shown.contains(line) &&
+                shown.contains(answer);
+        })) << texts(QStringLiteral("mainChatOutput")).toStdString();
+        EXPECT_TRUE(storeInboxShown()) << "a key typed reached the Store Inbox button";
     }
 
     // The window's gold, carried and in the bank; long numbers carry shorter
@@ -102,9 +185,11 @@ TEST_F(ClientWorldErrandsTourTest, GoodsAndGoldFromAnotherTradeReachTheOpenShopW
 }
 
 // The VIP list's own menu adds a player by name: its dialog has the
-// keyboard from the first key, and Return adds the name typed.
+// keyboard from the first key, and Return adds the name typed. A private
+// message that opens its own tab meanwhile leaves the keyboard there.
 TEST_F(ClientWorldErrandsTourTest, ANameTypedIntoTheVipListsDialogIsAdded)
 {
+    openPrivateMessagesInTheirOwnTab();
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
     pressBarButton(3);
@@ -113,6 +198,13 @@ TEST_F(ClientWorldErrandsTourTest, ANameTypedIntoTheVipListsDialogIsAdded)
     ASSERT_TRUE(chooseFromMenu(QStringLiteral("vipListView 20 60"), QStringLiteral("Add to VIP List")))
         << m_output.toStdString();
     ASSERT_TRUE(showsSoon(QStringLiteral("genericEnterTextField"))) << m_output.toStdString();
+    dravo::testserver::TServerMessageWriter message;
+    message.talk({ QStringLiteral("Tomas Ashdown"), 20, dravo::testserver::PrivateFromMode, {}, 0,
+        QStringLiteral("Are you there?") });
+    m_server.sendMessages(TGameserverTestServer::Protected, message.takeBytes());
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("chatTabs")).contains(QLatin1String("Tomas Ashdown"));
+    })) << texts(QStringLiteral("chatTabs")).toStdString();
     typeKeys(QStringLiteral("Tomas Ashdown"));
     EXPECT_EQ(property(QStringLiteral("genericEnterTextField text")), QStringLiteral("Tomas Ashdown"));
     ASSERT_TRUE(ok(QStringLiteral("key Return")));
@@ -159,6 +251,57 @@ TEST_F(ClientWorldErrandsTourTest, TheFirstLineAfterATradeAndMessageToReachesTom
     ASSERT_TRUE(ok(QStringLiteral("key Return")));
     EXPECT_TRUE(worldHeardPrivately(QStringLiteral("Tomas Ashdown"), QStringLiteral("hello Tomas")))
         << property(QStringLiteral("chatInput text")).toStdString() << worldsView();
+}
+
+// With the keyboard on the inventory's Store Inbox button, "Message to
+// Tomas Ashdown" from his menu on the map and then in the battle list, the
+// Server Log chosen: each time the line typed at once goes to Tomas and no
+// key closes the inbox.
+TEST_F(ClientWorldErrandsTourTest, TheLineTypedRightAfterMessageToFromTheMapOrTheBattleListReachesTomas)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    clickTheStoreInboxButton();
+    ASSERT_FALSE(HasFatalFailure());
+    const quint32 tomasID = m_world.creatureNamed(QStringLiteral("Tomas Ashdown"));
+    const TWorldPosition tomas = m_world.creaturePosition(tomasID);
+    ASSERT_TRUE(chooseFromMenu(
+        QStringLiteral("mapWindow ") + at(tomas.x, tomas.y), QStringLiteral("Message to Tomas Ashdown")))
+        << m_output.toStdString();
+    typeToTomasAtOnce(QStringLiteral("hello there"), QStringLiteral("easy prey"), ETab::New);
+    ASSERT_FALSE(HasFatalFailure());
+
+    chooseTheServerLogWithTheKeyboardOnTheInboxButton();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(chooseFromMenu(
+        QStringLiteral("battleListEntry%1 40 8").arg(tomasID), QStringLiteral("Message to Tomas Ashdown")))
+        << m_output.toStdString();
+    typeToTomasAtOnce(QStringLiteral("how are you"), QStringLiteral("wolf paws"), ETab::Reopened);
+}
+
+// The same from the VIP list's menu, and from the chat's "+" dialog with
+// the name typed into it and Return.
+TEST_F(ClientWorldErrandsTourTest,
+    TheLineTypedRightAfterOpeningAConversationFromTheVipListOrTheDialogReachesTomas)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    addToTheVipList(QStringLiteral("Tomas Ashdown"));
+    ASSERT_FALSE(HasFatalFailure());
+    clickTheStoreInboxButton();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("vipName 10 5"), QStringLiteral("Message to Tomas Ashdown")))
+        << m_output.toStdString();
+    typeToTomasAtOnce(QStringLiteral("hello there"), QStringLiteral("easy prey"), ETab::New);
+    ASSERT_FALSE(HasFatalFailure());
+
+    chooseTheServerLogWithTheKeyboardOnTheInboxButton();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("chatOpenChannelButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("openChannelNameField"))) << m_output.toStdString();
+    typeKeys(QStringLiteral("Tomas Ashdown"));
+    ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    typeToTomasAtOnce(QStringLiteral("how are you"), QStringLiteral("wolf paws"), ETab::Reopened);
 }
 
 // Beside the east field of the temple's altar, the altar used from its

@@ -56,18 +56,8 @@ TEST_F(ClientWorldPlayersTourTest, TheVipListKeepsTomasAcrossANewLogin)
 {
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
-    if (!shown(QStringLiteral("vipListView"))) {
-        pressBarButton(3);
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    ASSERT_TRUE(showsSoon(QStringLiteral("vipListView"))) << m_output.toStdString();
-    const TWorldPosition tomas =
-        m_world.creaturePosition(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
-    ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(tomas.x, tomas.y),
-        QStringLiteral("Add Tomas Ashdown to VIP List")));
-    ASSERT_TRUE(waitUntil([this] {
-        return texts(QStringLiteral("vipListView")).contains(QLatin1String("Tomas Ashdown"));
-    })) << texts(QStringLiteral("vipListView")).toStdString();
+    addToTheVipList(QStringLiteral("Tomas Ashdown"));
+    ASSERT_FALSE(HasFatalFailure());
 
     logOutAndInAgain();
     ASSERT_FALSE(HasFatalFailure());
