@@ -158,7 +158,7 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
     ASSERT_TRUE(waitUntil([&] { return cyclopediaButtonLit() == QLatin1String("true"); }));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersRaceDetails"), { QStringLiteral("rat") }))
+    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersRaceDetails"), { QStringLiteral("Rat") }))
         << runDriverCommand(QStringLiteral("texts cyclopediaDialog")).toStdString();
     EXPECT_TRUE(waitUntil([&] { return property(lootCell("cheese") + " visible") == QLatin1String("true"); }))
         << "the rat's page shows the loot one kill revealed";
@@ -170,7 +170,7 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
 
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click monstersBackToClassifications 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("rat") }))
+    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("Rat") }))
         << "the world's mammals, one page of them\n"
         << runDriverCommand(QStringLiteral("texts monstersPageGrid")).toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property monstersPageText text")), QStringLiteral("1 / 1"));
@@ -186,7 +186,7 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
     EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaBack enabled")), QStringLiteral("true"));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaBack 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("rat") }))
+    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("Rat") }))
         << "back shows the mammals again\n"
         << runDriverCommand(QStringLiteral("texts monstersPageGrid")).toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaBack enabled")), QStringLiteral("false"));

@@ -133,7 +133,7 @@ TEST_F(ClientWorldDemoTest, TheStartScreenTellsTheHintTodaysEventTheLiveNumbersA
             .contains(QLatin1String("Harvest Fair: / Stalls in the village square"));
     })) << texts(QStringLiteral("textTooltip")).toStdString();
     for (const char *told : { "|Players online:|128|", "|Twitch:|3 streams, 41 viewers|",
-             "|Boosted creature:|Sewer Rat|", "|Boosted boss:|The Old Warden" }) {
+             "|Boosted creature:|Rat|", "|Boosted boss:|The Old Warden" }) {
         EXPECT_TRUE(waitUntil([&] { return texts(information).contains(QLatin1String(told)); }))
             << told << " in " << texts(information).toStdString();
     }

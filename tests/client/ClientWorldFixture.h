@@ -229,6 +229,24 @@ protected:
 
     int framesWithOpcode(quint8 opcode) const { return static_cast<int>(messagesOfOpcode(opcode).size()); }
 
+    // The status line over the map says it, whatever lines it is broken
+    // into; a failure names what it said meanwhile, since a text is gone
+    // five seconds after it came.
+    ::testing::AssertionResult theStatusLineSays(const QString &words)
+    {
+        QStringList seen;
+        const bool said = waitUntil([&] {
+            const QString shown = texts(QStringLiteral("speechBubbleOvelay"));
+            if (!shown.isEmpty() && !seen.contains(shown))
+                seen << shown;
+            return QString(shown).replace(QLatin1String(" / "), QLatin1String(" ")).contains(words);
+        });
+        if (said)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "the texts over the map were: " << seen.join(" || ").toStdString();
+    }
+
     // The client is in the world: the world had the login, sent the map and
     // has been pinged.
     void expectInTheWorld()
