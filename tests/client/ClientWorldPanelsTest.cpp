@@ -255,11 +255,12 @@ TEST_F(ClientWorldPanelsTest, TheTooltipOfAVipReadsItsName)
 TEST_F(ClientWorldPanelsTest, TheIconOfAStateSaysWhatItIsWhenHovered)
 {
     enterTheGameScreen();
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("capacityValue text")) == "895"; }));
-    const QImage grab = grabWindow();
-    ASSERT_FALSE(grab.isNull());
-    const QRectF states = itemRect(QStringLiteral("playerStatesBar"));
-    ASSERT_EQ(grab.pixelColor(states.topLeft().toPoint() + QPoint(2, 2)).name(), HungryFlag.name());
+    ASSERT_TRUE(waitUntil([this] {
+        const QImage grab = grabWindow();
+        const QRectF states = itemRect(QStringLiteral("playerStatesBar"));
+        return !grab.isNull() &&
+            grab.pixelColor(states.topLeft().toPoint() + QPoint(2, 2)).name() == HungryFlag.name();
+    })) << "no hungry icon first in the states bar";
     ASSERT_EQ(runDriverCommand(QStringLiteral("move playerStatesBar 5 5")), QStringLiteral("ok"));
     TShownTooltip shown;
     EXPECT_TRUE(waitUntil([&] {
