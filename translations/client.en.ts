@@ -8696,6 +8696,10 @@ Total: %3 gold</translation>
         <source>monsters_unknown_data</source>
         <translation>?</translation>
     </message>
+    <message id="monsters_unlock_stages">
+        <source>monsters_unlock_stages</source>
+        <translation>Stages: %1</translation>
+    </message>
     <message id="monsters_unlock_state">
         <source>monsters_unlock_state</source>
         <translation>%1 / %2%3</translation>

@@ -208,37 +208,31 @@ TEST(WorldObjectAppearancesTest, EverySpriteLiesInASheetAndTheWorldsOwnTheirs)
     ASSERT_TRUE(written.ParseFromArray(bytes.constData(), bytes.size()));
     std::set<std::uint32_t> testSprites, worldSprites;
     const auto &sheets = tree.generator().getSpritesheets();
+    // A rider sits on the same sprites in every phase: an appearance may
+    // name a sprite more than once.
     const auto claim = [&](const pb::Appearance &appearance, bool ofTheWorlds) {
-        for (const pb::FrameGroup &group : appearance.frame_group()) {
-            for (const std::uint32_t id : group.sprite_info().sprite_id()) {
-                SCOPED_TRACE("sprite " + std::to_string(id) + " of " + std::to_string(appearance.id()));
-                EXPECT_TRUE(
-                    std::any_of(sheets.begin(), sheets.end(), [id](const TGeneratedSpritesheet &sheet) {
-                        return id >= sheet.m_FirstSpriteID && id <= sheet.m_LastSpriteID;
-                    }));
-                if (ofTheWorlds)
-                    EXPECT_TRUE(worldSprites.insert(id).second);
-                else
-                    testSprites.insert(id);
-            }
+        std::set<std::uint32_t> own;
+        for (const pb::FrameGroup &group : appearance.frame_group())
+            own.insert(group.sprite_info().sprite_id().begin(), group.sprite_info().sprite_id().end());
+        for (const std::uint32_t id : own) {
+            SCOPED_TRACE("sprite " + std::to_string(id) + " of " + std::to_string(appearance.id()));
+            EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(), [id](const TGeneratedSpritesheet &sheet) {
+                return id >= sheet.m_FirstSpriteID && id <= sheet.m_LastSpriteID;
+            }));
+            if (ofTheWorlds)
+                EXPECT_TRUE(worldSprites.insert(id).second);
+            else
+                testSprites.insert(id);
         }
     };
     const auto ofTheWorlds = [](const auto &types, std::uint32_t id) {
         return std::any_of(types.begin(), types.end(),
             [id](const auto &type) { return type.id == id && type.writer == wo::EWriter::Worlds; });
     };
-    // An outfit that wears another's pictures owns none of them.
-    const auto ownsItsPictures = [](std::uint32_t id) {
-        const auto &types = wo::outfitTypes();
-        return std::none_of(types.begin(), types.end(),
-            [id](const wo::TOutfitType &type) { return type.id == id && type.picturesOf != 0; });
-    };
     for (const pb::Appearance &object : written.object())
         claim(object, ofTheWorlds(wo::objectTypes(), object.id()));
-    for (const pb::Appearance &outfit : written.outfit()) {
-        if (ownsItsPictures(outfit.id()))
-            claim(outfit, ofTheWorlds(wo::outfitTypes(), outfit.id()));
-    }
+    for (const pb::Appearance &outfit : written.outfit())
+        claim(outfit, ofTheWorlds(wo::outfitTypes(), outfit.id()));
     for (const pb::Appearance &effect : written.effect())
         claim(effect, ofTheWorlds(wo::effectTypes(), effect.id()));
     for (const pb::Appearance &missile : written.missile())
@@ -263,7 +257,7 @@ TEST(WorldObjectAppearancesTest, TheReadableTreeDiffersOnlyInItsPictures)
 TEST(WorldObjectAppearancesTest, EveryReadableSpriteShowsItsPicture)
 {
     const pb::Appearances appearances =
-        buildAppearances(1, EAppearancesFault::None, TWorldSpriteSheets { 365, 519 });
+        buildAppearances(1, EAppearancesFault::None, TWorldSpriteSheets { 365, 519, 565 });
     const TSpriteRoles roles = spriteRolesOf(appearances);
     std::set<std::uint32_t> grounds;
     for (const pb::Appearance &object : appearances.object()) {
@@ -281,7 +275,7 @@ TEST(WorldObjectAppearancesTest, EveryReadableSpriteShowsItsPicture)
                     SCOPED_TRACE(std::to_string(appearance.id()) + " sprite " + std::to_string(id));
                     const auto role = roles.find(id);
                     ASSERT_NE(role, roles.end());
-                    const int size = id >= 519 ? 64 : 32;
+                    const int size = id >= 519 && id < 565 ? 64 : 32;
                     const QImage sprite = paintReadableSprite(role->second, size, size);
                     int shown = 0;
                     bool maskOnly = true;
@@ -296,13 +290,45 @@ TEST(WorldObjectAppearancesTest, EveryReadableSpriteShowsItsPicture)
                     if (grounds.count(id) != 0) {
                         EXPECT_EQ(shown, size * size) << "a ground covers its field";
                     }
-                    if (role->second.picture == wo::EPicture::Citizen && role->second.layer == 1) {
+                    if ((role->second.picture == wo::EPicture::Citizen ||
+                            role->second.picture == wo::EPicture::Noble) &&
+                        role->second.layer == 1) {
                         EXPECT_TRUE(maskOnly);
                     }
                 }
             }
         }
     }
+}
+
+// The store's noble is a figure of its own in the pictures a person reads:
+// each of its sprites differs from the citizen's in the same direction,
+// add-on, layer and phase, on foot and riding.
+TEST(WorldObjectAppearancesTest, TheReadableNobleDiffersFromTheCitizen)
+{
+    const pb::Appearances appearances =
+        buildAppearances(1, EAppearancesFault::None, TWorldSpriteSheets { 365, 519, 565 });
+    const TSpriteRoles roles = spriteRolesOf(appearances);
+    int compared = 0;
+    for (const pb::Appearance &outfit : appearances.outfit()) {
+        if (outfit.id() != wo::findOutfitType(QStringLiteral("noble"))->id)
+            continue;
+        for (const pb::FrameGroup &group : outfit.frame_group()) {
+            for (const std::uint32_t id : group.sprite_info().sprite_id()) {
+                const TSpriteRole &noble = roles.at(id);
+                // Only the figure itself: the add-ons are the citizen's hat and cape.
+                if (noble.patternY != 0)
+                    continue;
+                TSpriteRole citizen = noble;
+                citizen.picture = wo::EPicture::Citizen;
+                EXPECT_NE(paintReadableSprite(noble, 32, 32), paintReadableSprite(citizen, 32, 32))
+                    << "direction " << noble.patternX << ", layer " << noble.layer << ", riding "
+                    << noble.patternZ;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // of the list, its row clicked and OK pressed, enters the world as itself,
 // with the level and vocation the list names, in its own place, with the
 // spells of its vocation in the spell list, wearing and carrying its own
-// things, with its own hit points, mana, capacity and skills, the first
-// three with what its skill wheel grants on top; the character whose world
+// things, with its own hit points, mana, capacity and skills, a character
+// of level 51 or above with what its skill wheel grants on top, one below
+// with nothing of a wheel; the character whose world
 // the demonstration keeps closed is told why; back on the list after a
 // logout, the character that was in the world is the one selected.
 // What a character does stays its own: the prey it picks, the mission it
@@ -36,10 +37,11 @@ constexpr int FirstInventorySlot = 1, LastInventorySlot = 10, BackpackSlot = 3;
 
 // What the world's first skill wheel grants on top of a character's own
 // values, by vocation: hit points, mana and ounces of capacity. The knight's
-// greater gem gives 330 of her hit points.
+// greater gem gives 330 of her hit points. The wheel opens at level 51.
 struct TWheelGrants {
     quint32 hitpoints = 0, mana = 0, capacity = 0;
 };
+constexpr int SkillWheelLevel = 51;
 const std::map<quint8, TWheelGrants> WheelGrants { { 1, { 1830, 350, 425 } }, { 4, { 500, 2100, 170 } } };
 
 class ClientWorldAccountCharactersTest : public clienttest::ClientDemoFixture {
@@ -138,11 +140,12 @@ protected:
     }
 
     // Hit points, mana and capacity as the status bar and the inventory
-    // show them, her own and her wheel's (the capacity less what she
-    // carries), then each skill with its value.
-    static QStringList strength(const TWorldDescription::TCharacter &character)
+    // show them, her own and, from the wheel's level on, her wheel's (the
+    // capacity less what she carries), then each skill with its value.
+    static QStringList strength(const TWorldDescription::TCharacter &character, int level)
     {
-        const TWheelGrants &wheel = WheelGrants.at(character.vocation);
+        const TWheelGrants wheel =
+            level >= SkillWheelLevel ? WheelGrants.at(character.vocation) : TWheelGrants {};
         QStringList values { QStringLiteral("%1/%2")
                                  .arg(character.hitpoints + wheel.hitpoints)
                                  .arg(character.maxHitpoints + wheel.hitpoints),
@@ -245,9 +248,9 @@ TEST_F(ClientWorldAccountCharactersTest, EachCharacterOfTheListEntersAsItselfOrI
             pressBarButton(0);
             ASSERT_FALSE(HasFatalFailure());
         }
-        EXPECT_TRUE(waitUntil([&] { return strengthAsShown() == strength(own); }))
+        EXPECT_TRUE(waitUntil([&] { return strengthAsShown() == strength(own, level.toInt()); }))
             << strengthAsShown().join(QLatin1Char(' ')).toStdString() << " instead of "
-            << strength(own).join(QLatin1Char(' ')).toStdString();
+            << strength(own, level.toInt()).join(QLatin1Char(' ')).toStdString();
         openTheBackpack();
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(waitUntil([&] { return wornAndCarriedAsShown() == wornAndCarried(own); }))

@@ -167,12 +167,12 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
         QStringLiteral("charinfoTitlesList"), { QStringLiteral("Rat Catcher"), QStringLiteral("Wolf Bane") }))
         << dialog();
 
-    // The overview lists the world's statistics, hit points 2,010 of them
-    // (180 of her own, 1,830 of her skill wheel), the combat page its combat
-    // values.
+    // The overview lists the world's statistics, her own 180 hit points
+    // (below level 51 no skill wheel grants more), the combat page its
+    // combat values.
     choose(QStringLiteral("charinfoMenu_0"));
     EXPECT_TRUE(waitForShown(QStringLiteral("charinfoGeneralStats"),
-        { QStringLiteral("Hit Points"), QStringLiteral("2,010"), QStringLiteral("Skills") }))
+        { QStringLiteral("Hit Points"), QStringLiteral("180"), QStringLiteral("Skills") }))
         << dialog();
     choose(QStringLiteral("charinfoMenu_3"));
     EXPECT_TRUE(waitForShown(QStringLiteral("charinfoCombatStats"),

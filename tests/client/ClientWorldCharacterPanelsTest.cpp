@@ -114,11 +114,11 @@ TEST_F(ClientWorldCharacterPanelsTest, TheStatusBarShowsTheWorldsValuesBesideThe
     enableHitpointsPanel();
     enterTheGameScreenInRun(true);
     // The village's player has 180 of 200 hit points and 35 of 50 mana of
-    // her own, and the 1,830 hit points and 350 mana her skill wheel grants.
+    // her own: below level 51 no skill wheel grants more.
     ASSERT_TRUE(
-        waitForTexts(QStringLiteral("statusBar"), { QStringLiteral("2010/2030"), QStringLiteral("385/400") }))
+        waitForTexts(QStringLiteral("statusBar"), { QStringLiteral("180/200"), QStringLiteral("35/50") }))
         << runDriverCommand(QStringLiteral("texts statusBar")).toStdString() << m_output.toStdString();
-    EXPECT_TRUE(waitForTexts(QStringLiteral("hitpointManabarPanel"), { QStringLiteral("2010") }));
+    EXPECT_TRUE(waitForTexts(QStringLiteral("hitpointManabarPanel"), { QStringLiteral("180") }));
 
     // At the bottom of the map's room: below the map, above the console,
     // between the action bars, clear of the sidebars and their panels.
@@ -139,7 +139,9 @@ TEST_F(ClientWorldCharacterPanelsTest, TheStatusBarShowsTheWorldsValuesBesideThe
     // mana from the right.
     m_world.changePlayerValues([](TPlayerValues &values) {
         values.hitpoints = 1827;
+        values.maxHitpoints = 2030;
         values.mana = 280;
+        values.maxMana = 400;
     });
     ASSERT_TRUE(
         waitForTexts(QStringLiteral("statusBar"), { QStringLiteral("1827/2030"), QStringLiteral("280/400") }))

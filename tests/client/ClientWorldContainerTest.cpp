@@ -538,6 +538,30 @@ TEST_F(ClientWorldContainerTest, AKindPutOnTheQuickLootListIsStillOnItAfterARest
     EXPECT_FALSE(menu.contains(QLatin1String("Add to Loot List"))) << menu.toStdString();
 }
 
+// The depot chest opens in the locker's window; its header's button up
+// shows its picture and brings the locker back into the window, which then
+// has nothing to go up to.
+TEST_F(ClientWorldContainerTest, TheDepotChestsButtonUpShowsTheLockerAgain)
+{
+    enterBesideTheFirstLockerAndOpenIt();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto shows = [this](const char *name, const char *value) {
+        return waitUntil([&] { return property(QLatin1String(name)) == QLatin1String(value); });
+    };
+    ASSERT_TRUE(shows("searchButton visible", "true")) << worldsView() << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("levelUpButton visible")), QStringLiteral("false"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click containerSlot0 16 16 right")), QStringLiteral("ok"));
+    ASSERT_TRUE(shows("levelUpButton visible", "true")) << worldsView();
+    EXPECT_EQ(property(QStringLiteral("searchButton visible")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("levelUpButton status")), QStringLiteral("1"))
+        << "its picture is shown";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click levelUpButton 6 6")), QStringLiteral("ok"));
+    EXPECT_TRUE(shows("searchButton visible", "true")) << "the locker is back\n" << worldsView();
+    EXPECT_TRUE(shows("levelUpButton visible", "false"));
+    EXPECT_EQ(m_world.openContainers().size(), 1u) << "in the one window";
+}
+
 // A locker's window offers the depot search; the world answers it with the
 // kinds of the depot chest and the stash, and the widget that opens finds a
 // kind by its name with what both hold of it. Choosing the kind asks the world

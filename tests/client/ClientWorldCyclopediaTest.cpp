@@ -158,21 +158,25 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
     ASSERT_TRUE(waitUntil([&] { return cyclopediaButtonLit() == QLatin1String("true"); }));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersRaceDetails"), { QStringLiteral("rat") }))
+    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersRaceDetails"), { QStringLiteral("Rat") }))
         << runDriverCommand(QStringLiteral("texts cyclopediaDialog")).toStdString();
     EXPECT_TRUE(waitUntil([&] { return property(lootCell("cheese") + " visible") == QLatin1String("true"); }))
         << "the rat's page shows the loot one kill revealed";
     // The page counts the kill against the stages it unlocks.
     EXPECT_TRUE(waitForShown(QStringLiteral("monstersKillProgress")));
     EXPECT_EQ(property(QStringLiteral("monstersKillProgress currentKills")), QStringLiteral("1"));
-    EXPECT_EQ(property(QStringLiteral("monstersUnlockState text")), QStringLiteral("1 / 3"));
+    // One kill unlocked the first of three stages; the numbers say they count stages.
+    EXPECT_EQ(property(QStringLiteral("monstersUnlockState text")), QStringLiteral("Stages: 1 / 3"));
 
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click monstersBackToClassifications 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("rat") }))
+    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("Rat") }))
         << "the world's mammals, one page of them\n"
         << runDriverCommand(QStringLiteral("texts monstersPageGrid")).toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property monstersPageText text")), QStringLiteral("1 / 1"));
+    EXPECT_TRUE(
+        runDriverCommand(QStringLiteral("texts monstersPageGrid")).contains(QLatin1String("Stages: 1 / 3")))
+        << runDriverCommand(QStringLiteral("texts monstersPageGrid")).toStdString();
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_3 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] {
@@ -182,7 +186,7 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
     EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaBack enabled")), QStringLiteral("true"));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaBack 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("rat") }))
+    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("Rat") }))
         << "back shows the mammals again\n"
         << runDriverCommand(QStringLiteral("texts monstersPageGrid")).toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaBack enabled")), QStringLiteral("false"));

@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QJsonArray>
 
-#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -134,7 +133,7 @@ TEST_F(ClientWorldDemoTest, TheStartScreenTellsTheHintTodaysEventTheLiveNumbersA
             .contains(QLatin1String("Harvest Fair: / Stalls in the village square"));
     })) << texts(QStringLiteral("textTooltip")).toStdString();
     for (const char *told : { "|Players online:|128|", "|Twitch:|3 streams, 41 viewers|",
-             "|Boosted creature:|Sewer Rat|", "|Boosted boss:|The Old Warden" }) {
+             "|Boosted creature:|Rat|", "|Boosted boss:|The Old Warden" }) {
         EXPECT_TRUE(waitUntil([&] { return texts(information).contains(QLatin1String(told)); }))
             << told << " in " << texts(information).toStdString();
     }
@@ -181,33 +180,14 @@ TEST_F(ClientWorldDemoTest, TheHintsLinkReadsAsALinkAndOpensItsPage)
         return texts(QStringLiteral("startScreenHintArea")).contains(QLatin1String("game's pages"));
     })) << texts(QStringLiteral("startScreenHintArea")).toStdString();
 
-    // The link's letters are the ones in the link colour, #20a0ff.
-    const auto isLinkColoured = [](QRgb pixel) {
-        return qBlue(pixel) > 0xd0 && std::abs(qRed(pixel) - 0x20) < 0x30 &&
-            std::abs(qGreen(pixel) - 0xa0) < 0x30;
-    };
-    const QRect text = itemRect(hintText).toAlignedRect();
     QRect link;
     ASSERT_TRUE(waitUntil([&] {
-        const QImage window = grabWindow();
-        link = QRect();
-        for (int y = text.top(); y <= text.bottom() && y < window.height(); ++y) {
-            for (int x = text.left(); x <= text.right() && x < window.width(); ++x) {
-                if (isLinkColoured(window.pixel(x, y)))
-                    link |= QRect(x, y, 1, 1);
-            }
-        }
+        link = linkColouredArea(hintText);
         return link.width() > 20;
     })) << "no text of the hint in the link colour";
 
-    ASSERT_TRUE(ok(QStringLiteral("click %1 %2 %3")
-                       .arg(hintText)
-                       .arg(link.center().x() - text.left())
-                       .arg(link.center().y() - text.top())));
-    EXPECT_TRUE(waitUntil([this] {
-        return texts(QStringLiteral("dialogPlaceholder"))
-            .contains(QLatin1String("https://www.dravo.example/"));
-    })) << texts(QStringLiteral("dialogPlaceholder")).toStdString();
+    EXPECT_TRUE(clickOnLinkOpens(hintText, link, QStringLiteral("https://www.dravo.example/")))
+        << texts(QStringLiteral("dialogPlaceholder")).toStdString();
 }
 
 // A click, Shift and a click, Ctrl and a click choose the rows; "+" shows

@@ -229,6 +229,24 @@ protected:
 
     int framesWithOpcode(quint8 opcode) const { return static_cast<int>(messagesOfOpcode(opcode).size()); }
 
+    // The status line over the map says it, whatever lines it is broken
+    // into; a failure names what it said meanwhile, since a text is gone
+    // five seconds after it came.
+    ::testing::AssertionResult theStatusLineSays(const QString &words)
+    {
+        QStringList seen;
+        const bool said = waitUntil([&] {
+            const QString shown = texts(QStringLiteral("speechBubbleOvelay"));
+            if (!shown.isEmpty() && !seen.contains(shown))
+                seen << shown;
+            return QString(shown).replace(QLatin1String(" / "), QLatin1String(" ")).contains(words);
+        });
+        if (said)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "the texts over the map were: " << seen.join(" || ").toStdString();
+    }
+
     // The client is in the world: the world had the login, sent the map and
     // has been pinged.
     void expectInTheWorld()
@@ -461,6 +479,37 @@ protected:
         const QString path = m_root.filePath(QStringLiteral("grab-%1.png").arg(m_commandsGiven + 1));
         return runDriverCommand(QStringLiteral("grab ") + path) == QLatin1String("ok") ? QImage(path)
                                                                                        : QImage();
+    }
+
+    // Where the item's text shows in the link colour, #20a0ff, in the
+    // window; empty until some of it does.
+    QRect linkColouredArea(const QString &item)
+    {
+        const auto isLinkColoured = [](QRgb pixel) {
+            return qBlue(pixel) > 0xd0 && std::abs(qRed(pixel) - 0x20) < 0x30 &&
+                std::abs(qGreen(pixel) - 0xa0) < 0x30;
+        };
+        const QRect text = itemRect(item).toAlignedRect();
+        const QImage window = grabWindow();
+        QRect link;
+        for (int y = std::max(0, text.top()); y <= text.bottom() && y < window.height(); ++y) {
+            for (int x = std::max(0, text.left()); x <= text.right() && x < window.width(); ++x) {
+                if (isLinkColoured(window.pixel(x, y)))
+                    link |= QRect(x, y, 1, 1);
+            }
+        }
+        return link;
+    }
+    // Whether a click in the middle of the item's link, as linkColouredArea
+    // finds it, opens the page: without a browser, the client tells its address.
+    bool clickOnLinkOpens(const QString &item, const QRect &link, const QString &address)
+    {
+        const QRect text = itemRect(item).toAlignedRect();
+        return runDriverCommand(QStringLiteral("click %1 %2 %3")
+                                    .arg(item)
+                                    .arg(link.center().x() - text.left())
+                                    .arg(link.center().y() - text.top())) == QLatin1String("ok") &&
+            waitUntil([&] { return texts(QStringLiteral("dialogPlaceholder")).contains(address); });
     }
 
     // The colours an object may show: one per sprite of its picture.

@@ -3,8 +3,9 @@
 // filters ask the world for pages with the bytes the protocol defines, and
 // the table shows the world's rows with their scores grouped by thousands
 // under the age of the list. In the demonstration each page button shows
-// its arrow, Escape closes the dialog after any of them was clicked, and
-// the list's age grows while she plays.
+// its arrow, Escape closes the dialog after any of them was clicked, the
+// list is new when she opens it, and a list worked out earlier ages while
+// she plays.
 #include "ClientDemoFixture.h"
 #include "ClientWorldFixture.h"
 
@@ -66,6 +67,7 @@ protected:
 
 TEST_F(ClientWorldHighscoresTest, TheDialogPagesThroughTheWorldsListWithTheProtocolsRequests)
 {
+    m_world.setHighscoresWorkedOutAt(QDateTime::currentSecsSinceEpoch() - 5 * 60);
     enterTheGameScreen();
     click(HighscoresButton);
     ASSERT_TRUE(waitUntil([&] {
@@ -160,6 +162,20 @@ protected:
         return colours;
     }
 };
+
+// The world works its lists out as the newcomer asks for them, from her
+// account's characters as they are then: the dialog tells a list of
+// seconds ago, never one the world had kept since it started.
+TEST_F(ClientDemoHighscoresTest, TheListIsNewWhenTheNewcomerOpensIt)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheDialogAtItsFirstPage();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString age = property(QStringLiteral("highscoresRefreshText text"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Last update: \\d+ seconds? ago$")).match(age).hasMatch())
+        << age.toStdString();
+}
 
 // The age under the list grows while the newcomer plays: with the lists
 // worked out as she enters, each new page tells a few seconds more.

@@ -17,24 +17,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("messageText visible")) == "true"; }));
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
-
-    // The status line over the map says it, whatever lines it is broken
-    // into; a failure names what it said meanwhile, since a text is gone
-    // five seconds after it came.
-    ::testing::AssertionResult theStatusLineSays(const QString &words)
-    {
-        QStringList seen;
-        const bool said = waitUntil([&] {
-            const QString shown = texts(QStringLiteral("speechBubbleOvelay"));
-            if (!shown.isEmpty() && !seen.contains(shown))
-                seen << shown;
-            return QString(shown).replace(QLatin1String(" / "), QLatin1String(" ")).contains(words);
-        });
-        if (said)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-            << "the texts over the map were: " << seen.join(" || ").toStdString();
-    }
 };
 
 TEST_F(ClientWorldLogoutTest, ALogoutDuringAFightIsRefusedAndThePlayerStaysInTheWorld)

@@ -2,7 +2,8 @@
 // starts it: Ctrl+R puts Mira Stonehand on her rat, and the map window shows
 // her seated on it in her own colours; Ctrl+R again puts her back on her
 // feet as she stood, not in another outfit or in other colours. Logged out
-// on the rat, she rides it still at the next login.
+// on the rat, she rides it still at the next login. Riding makes her
+// faster, as the skills widget shows.
 #include "ClientDemoFixture.h"
 
 #include <QImage>
@@ -108,6 +109,35 @@ TEST_F(ClientWorldMountTest, SheRidesTheRatInHerOwnOutfitAndStandsAgainAsBefore)
     })) << shown[standing.worn]
         << " pixels of her outfit's colour, " << standing.wornPixels << " before; " << shown[rat]
         << " of the rat's";
+}
+
+// The skills widget's speed rises while she rides the rat and falls back
+// to her own as she gets off it.
+TEST_F(ClientWorldMountTest, TheSkillsWidgetShowsHerFasterWhileSheRides)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    // The skills widget, from the bar's first button unless it is open.
+    const QString skills = QStringLiteral("sidebarWidget0");
+    if (!shown(skills))
+        pressBarButton(0);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(skills));
+    const auto speedShown = [&] {
+        const QStringList cells = texts(skills).split(QLatin1Char('|'));
+        const int label = static_cast<int>(cells.indexOf(QStringLiteral("Speed")));
+        return label >= 0 && label + 1 < cells.size() ? cells.at(label + 1).toInt() : 0;
+    };
+    int walking = 0;
+    ASSERT_TRUE(waitUntil([&] { return (walking = speedShown()) > 0; })) << texts(skills).toStdString();
+    const int mountsAsked = framesWithOpcode(MountOpcode);
+    ASSERT_TRUE(ok(QStringLiteral("key Ctrl+R")));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(MountOpcode) == mountsAsked + 1; }));
+    EXPECT_TRUE(waitUntil([&] { return speedShown() > walking; }))
+        << "riding: " << texts(skills).toStdString() << ", " << walking << " on foot";
+    ASSERT_TRUE(ok(QStringLiteral("key Ctrl+R")));
+    EXPECT_TRUE(waitUntil([&] { return speedShown() == walking; }))
+        << "on foot again: " << texts(skills).toStdString() << ", " << walking << " before";
 }
 
 // Logged out on her rat, she is on it when she comes back, and Ctrl+R then

@@ -2,7 +2,8 @@
 // button opens the dialog on the newest news, pages through them and marks
 // them read when it closes; the cache file keeps them for the next start,
 // which shows them although the service then fails. The server's pointer to
-// news lights the news button, or opens the news of its type at once.
+// news lights the news button, or opens the news of its type at once. A
+// link in the news reads as one and opens its page.
 #include "ClientWorldFixture.h"
 #include "httptestserver/TClientWebService.h"
 
@@ -172,6 +173,36 @@ TEST_F(ClientWorldNewsTest, TheServersPointerLightsTheNewsButtonOrOpensTheNewsOf
         << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("newsTab2 checked")), QStringLiteral("true"));
     EXPECT_EQ(property(QStringLiteral("newsButtonHighlight visible")), QStringLiteral("false"));
+}
+
+// A link in a news text stands out from the text in the colour links have,
+// with no line through its letters, and a click on it opens its page:
+// without a browser, the client tells the page's address.
+TEST_F(ClientWorldNewsTest, ALinkInTheNewsReadsAsALinkAndOpensItsPage)
+{
+    m_web.setNews(7,
+        { { 300, 0, QStringLiteral("GAME CONTENTS"), QStringLiteral("REGULAR"), QStringLiteral("Fair"),
+            QStringLiteral("<p>The stalls are on the <a href=\"https://www.dravo.example/fair\">fair's "
+                           "page</a>.</p>"),
+            1700000000, 0 } });
+    enterTheGameScreenInRun(true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheNews();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("newsHeadline300 visible")) == "true"; }));
+    const QString body = QStringLiteral("newsBody300");
+    // The player unfolds the entry, again should the page come in anew.
+    QRect link;
+    ASSERT_TRUE(waitUntil([&] {
+        if (property(QStringLiteral("newsUnfoldButton300 text")) == QLatin1String("+"))
+            runDriverCommand(QStringLiteral("click newsUnfoldButton300 5 5"));
+        link = linkColouredArea(body);
+        return link.width() > 20 &&
+            property(body + QStringLiteral(" height")) == property(body + QStringLiteral(" implicitHeight"));
+    })) << "no text of the news in the link colour";
+
+    EXPECT_TRUE(clickOnLinkOpens(body, link, QStringLiteral("https://www.dravo.example/fair")))
+        << texts(QStringLiteral("dialogPlaceholder")).toStdString();
 }
 
 } // namespace

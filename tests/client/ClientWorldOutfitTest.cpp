@@ -1,8 +1,9 @@
 // The real client's outfit dialog in the scripted village: the player's
 // menu asks the world for the outfits, the dialog shows what the world
 // offers, the chosen outfit and colours reach the world exactly, an outfit
-// the store sells leads to its offer, and a preset the player keeps comes
-// back after a restart.
+// the store sells leads to its offer, the store's noble outfit shows a
+// figure of its own, and a preset the player keeps comes back after a
+// restart.
 #include "ClientWorldMapWindowFixture.h"
 
 #include <QColor>
@@ -229,6 +230,41 @@ TEST_F(ClientWorldOutfitTest, OnlyTheTileThePreviewShowsWearsTheChosenFrame)
     click(QStringLiteral("outfitTile_1"), OutfitTileWidth / 2, OutfitTileHeight / 2);
     EXPECT_TRUE(waitUntil([&] { return framedTiles() == QLatin1String("-x"); }))
         << framedTiles().toStdString();
+}
+
+// The noble outfit the store sells is a figure of its own: chosen in the
+// dialog, the preview draws its pictures and none of the citizen's, so a
+// player who buys it sees what the coins bought.
+TEST_F(ClientWorldOutfitTest, TheNobleOutfitShowsItsOwnPicturesNotTheCitizens)
+{
+    constexpr quint16 NobleOutfit = 130;
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheOutfitDialog();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::set<QRgb> citizen = outfitColours(VillageCitizenOutfit);
+    const std::set<QRgb> noble = outfitColours(NobleOutfit);
+    ASSERT_FALSE(noble.empty());
+    // The preview's pixels in the colours of either outfit's sprites.
+    const auto countShown = [&](const std::set<QRgb> &colours) {
+        const QImage shown = previewPicture();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                count += colours.count(shown.pixel(x, y) | 0xff000000u) != 0;
+        }
+        return count;
+    };
+    EXPECT_TRUE(waitUntil([&] { return countShown(citizen) > 50; })) << "the citizen stands in the preview";
+
+    click(QStringLiteral("outfitTile_1"), OutfitTileWidth / 2, OutfitTileHeight / 2);
+    int citizenShown = 0, nobleShown = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        citizenShown = countShown(citizen);
+        nobleShown = countShown(noble);
+        return nobleShown > 50 && citizenShown == 0;
+    })) << nobleShown
+        << " pixels of the noble's pictures, " << citizenShown << " of the citizen's";
 }
 
 // An outfit the store sells says so when chosen, and its button opens the

@@ -104,16 +104,18 @@ TEST_F(ClientWorldPanelsTest, TheBarsShowThePlayersHitPointsAndMana)
 {
     enableStatusPanel();
     enterTheGameScreen();
-    // The world sends 180 of 200 hit points and 35 of 50 mana of her own and
-    // the 1,830 hit points and 350 mana her skill wheel grants; then 90
-    // percent of her hit points and 70 percent of her mana.
+    // The world sends 180 of 200 hit points and 35 of 50 mana of her own, a
+    // character below the level of the skill wheel; then, with more at most,
+    // 90 percent of her hit points and 70 percent of her mana.
     ASSERT_TRUE(waitUntil([this] {
-        return runDriverCommand(QStringLiteral("texts hitpointManabarPanel")) == QLatin1String("2010|385");
+        return runDriverCommand(QStringLiteral("texts hitpointManabarPanel")) == QLatin1String("180|35");
     })) << runDriverCommand(QStringLiteral("texts hitpointManabarPanel")).toStdString()
         << m_output.toStdString();
     m_world.changePlayerValues([](auto &values) {
         values.hitpoints = 1827;
+        values.maxHitpoints = 2030;
         values.mana = 280;
+        values.maxMana = 400;
     });
     ASSERT_TRUE(waitUntil([this] {
         return runDriverCommand(QStringLiteral("texts hitpointManabarPanel")) == QLatin1String("1827|280");
@@ -136,8 +138,8 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
 {
     enterTheGameScreen();
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("inventoryPanel visible")) == "true"; }));
-    // Her own 470 ounces and the 425 her skill wheel grants.
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("capacityValue text")) == "895"; }))
+    // Her own 470 ounces: below level 51 no skill wheel grants more.
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("capacityValue text")) == "470"; }))
         << property(QStringLiteral("capacityValue text")).toStdString();
     const QRectF maximised = itemRect(QStringLiteral("inventoryPanel"));
     EXPECT_EQ(maximised.size(), QSizeF(176, 142));
@@ -176,7 +178,7 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
         { "offensiveButton", 16, 14 }, { "balancedButton", 16, 14 }, { "defensiveButton", 16, 14 },
         { "standStillButton", 16, 14 }, { "chaseButton", 16, 14 }, { "secureModeButton", 16, 14 } };
     expectUsableControls(minimised, minimisedControls);
-    EXPECT_EQ(property(QStringLiteral("capacityText text")), QStringLiteral("895"));
+    EXPECT_EQ(property(QStringLiteral("capacityText text")), QStringLiteral("470"));
     expectTextFits(QStringLiteral("capacityText"));
     EXPECT_EQ(property(QStringLiteral("expertButton visible")), QStringLiteral("false"));
 
@@ -190,7 +192,7 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
 TEST_F(ClientWorldPanelsTest, TheSidebarsSettleWithoutABindingLoopAsTheWorldArrives)
 {
     enterTheGameScreen();
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("capacityValue text")) == "895"; }))
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("capacityValue text")) == "470"; }))
         << m_output.toStdString();
     EXPECT_FALSE(m_output.contains(QLatin1String("Binding loop"))) << m_output.toStdString();
 }

@@ -92,16 +92,6 @@ protected:
         return named;
     }
 
-    // The status line over the map says it, whatever lines it is broken into.
-    bool theStatusLineSays(const QString &words)
-    {
-        return waitUntil([&] {
-            return texts(QStringLiteral("speechBubbleOvelay"))
-                .replace(QLatin1String(" / "), QLatin1String(" "))
-                .contains(words);
-        });
-    }
-
     // Whether the world shows the backpack the player carries in a window.
     bool theWorldShowsTheBackpack() const
     {

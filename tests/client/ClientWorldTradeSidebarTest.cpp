@@ -126,7 +126,7 @@ TEST_P(ClientWorldTradeSidebarTest, TheTradersWidgetStaysInsideTheWindowMadeTheO
 }
 
 // The pointer rests on OK with a ware chosen: the tooltip that names the
-// trade stands inside the window and covers none of the fields the player
+// trade and its price in gold stands inside the window and covers none of the fields the player
 // fills and reads before trading.
 TEST_P(ClientWorldTradeSidebarTest, TheOkButtonsTooltipCoversNoneOfTheTradesFields)
 {
@@ -147,9 +147,11 @@ TEST_P(ClientWorldTradeSidebarTest, TheOkButtonsTooltipCoversNoneOfTheTradesFiel
         shown = runDriverCommand(QStringLiteral("tooltip")).split(QLatin1Char(' '));
         return shown.size() == 6;
     })) << shown.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(
-        property(QStringLiteral("npcTradeOkButtonTooltip text")).startsWith(QLatin1String("Buy 1 apple")))
-        << property(QStringLiteral("npcTradeOkButtonTooltip text")).toStdString();
+    // It names the price with its currency, as the goods' prices read.
+    const QString price = property(QStringLiteral("npcTradePrice text"));
+    EXPECT_NE(price, QLatin1String("0"));
+    EXPECT_EQ(property(QStringLiteral("npcTradeOkButtonTooltip text")),
+        QStringLiteral("Buy 1 apple for %1 gold").arg(price));
     const QRectF tooltip(
         shown.at(0).toDouble(), shown.at(1).toDouble(), shown.at(2).toDouble(), shown.at(3).toDouble());
     const QRectF window(0, 0, shown.at(4).toDouble(), shown.at(5).toDouble());

@@ -13,6 +13,7 @@ namespace {
 
 constexpr quint8 GoEastOpcode = 102;
 constexpr quint8 GoSouthOpcode = 103;
+constexpr quint8 GoPathOpcode = 100;
 
 class ClientWorldWalkTest : public clienttest::ClientWorldFixture {
 protected:
@@ -104,6 +105,42 @@ TEST_P(ClientWorldClickWalkTest, APathGoesAroundTheCellarStairs)
     EXPECT_EQ(floors, std::set<int> { 7 }) << "the path went down the stairs";
     const TWorldPosition end = m_world.playerPosition();
     EXPECT_TRUE(arrived()) << "the walk ended on " << end.x << "," << end.y << "," << end.z;
+}
+
+// In the cellar the minimap shows its floor; switched with its floor bar to
+// the ground floor, a click on the square cannot walk there and says why:
+// the player must first go up. Nothing is sent to the world.
+class ClientWorldMinimapFloorWalkTest : public clienttest::ClientDemoFixture {
+protected:
+    clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
+};
+
+TEST_F(ClientWorldMinimapFloorWalkTest, AClickOnTheFloorAboveTellsThePlayerToGoUpstairs)
+{
+    using dravo::testserver::TWorldPosition;
+    m_world.setRoamInterval(0);
+    m_world.placePlayer({ 32030, 32040, 7 });
+    m_playerX = 32030;
+    m_playerY = 32040;
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(stepOnto(QStringLiteral("Left"), 32029, 32040, 8)) << m_output.toStdString();
+    ASSERT_TRUE(waitUntil(
+        [this] { return property(QStringLiteral("minimap crosshairVisible")) == QLatin1String("true"); }));
+    const QPoint square =
+        minimapPixelOf(32022, 32016) - itemRect(QStringLiteral("minimap")).topLeft().toPoint();
+    ASSERT_TRUE(ok(QStringLiteral("click minimap %1 %2 left").arg(square.x()).arg(square.y())));
+    EXPECT_TRUE(theStatusLineSays(QStringLiteral("There is no way.")));
+
+    ASSERT_TRUE(ok(QStringLiteral("click minimapLayersSlider 5 2 left")));
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("minimap crosshairVisible")) == QLatin1String("false");
+    })) << "the minimap shows the ground floor";
+    const int stepsBefore = framesWithOpcode(GoPathOpcode);
+    ASSERT_TRUE(ok(QStringLiteral("click minimap %1 %2 left").arg(square.x()).arg(square.y())));
+    EXPECT_TRUE(theStatusLineSays(QStringLiteral("First go upstairs.")));
+    EXPECT_EQ(framesWithOpcode(GoPathOpcode), stepsBefore);
+    EXPECT_EQ(m_world.playerPosition(), (TWorldPosition { 32029, 32040, 8 }));
 }
 
 INSTANTIATE_TEST_SUITE_P(ClickWalk, ClientWorldClickWalkTest,

@@ -206,6 +206,37 @@ TEST(ImageProvidersTest, PurchaseCompletesButtonStaysBlueInEveryFrame)
     QResource::unregisterResource(graphics);
 }
 
+// The dragon a few dialogs wear above their text reads as a dragon in every
+// frame of its flight: its head, raised wings and legs stand over most of
+// the header's height, not a flat streak along its middle, and its wings beat.
+TEST(ImageProvidersTest, TheDragonHeaderShowsADragonInEveryFrame)
+{
+    const QString graphics = QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc");
+    ASSERT_TRUE(QResource::registerResource(graphics));
+    QQmlEngine engine;
+    dravo::client::registerImageProviders(&engine);
+    const std::vector<QImage> cells = stripCells(engine, "dragonheader-animation", 8);
+    ASSERT_EQ(cells.size(), 8u);
+    std::set<int> wingTops;
+    for (std::size_t frame = 0; frame < cells.size(); ++frame) {
+        const QImage &cell = cells[frame];
+        ASSERT_EQ(cell.size(), QSize(192, 48)) << "frame " << frame;
+        int top = cell.height(), bottom = -1;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x) {
+                if (qAlpha(cell.pixel(x, y)) > 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        EXPECT_GE(bottom - top + 1, 40) << "frame " << frame << " spans rows " << top << " to " << bottom;
+        wingTops.insert(top);
+    }
+    EXPECT_GE(wingTops.size(), 3u) << "the wings stand still";
+    QResource::unregisterResource(graphics);
+}
+
 // An imbuement in its slot and a resting-area bonus on the reward wall each
 // show a picture of the power they give: not a square of one hue with a
 // light spot, which the placeholder cells are (three colours in all), and

@@ -200,12 +200,12 @@ TEST_F(VillageCyclopediaTest, TheCharactersStatisticsAreTheWorldsValues)
     const dravo::game::TGeneralPlayerStatisticsProvider statistics(pCharacterInfo->getGeneralStatistics());
     EXPECT_EQ(statistics.getLevel(), 8);
     EXPECT_EQ(statistics.getExperience(), 4200U);
-    // Her own 180 of 200 hit points, 50 mana and 470 ounces, and the 1,830
-    // hit points, 350 mana and 425 ounces her skill wheel grants.
-    EXPECT_EQ(statistics.getCurrentHitpoints(), 2010);
-    EXPECT_EQ(statistics.getMaxHitpoints(), 2030);
-    EXPECT_EQ(statistics.getMaxMana(), 400);
-    EXPECT_EQ(statistics.getTotalCapacity(), 89500);
+    // Her own 180 of 200 hit points, 50 mana and 470 ounces: below level 51
+    // she has no skill wheel to grant more.
+    EXPECT_EQ(statistics.getCurrentHitpoints(), 180);
+    EXPECT_EQ(statistics.getMaxHitpoints(), 200);
+    EXPECT_EQ(statistics.getMaxMana(), 50);
+    EXPECT_EQ(statistics.getTotalCapacity(), 47000);
     EXPECT_EQ(statistics.getSkill(dravo::game::SKILL_SWORD_FIGHTING),
         (dravo::game::TPlayerSkillValue { 45, 42, 42, 37.25 }));
     EXPECT_EQ(statistics.getSkill(dravo::game::SKILL_SHIELDING).value, 30);

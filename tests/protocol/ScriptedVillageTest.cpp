@@ -26,6 +26,7 @@ namespace pp = dravo::protobuf::protocol;
 namespace wo = dravo::worldobjects;
 using clientwriter::make;
 using dravo::testserver::TScriptedWorld;
+using dravo::testserver::TWorldObject;
 using dravo::testserver::TWorldPosition;
 
 constexpr auto Endpoint = dravo::testserver::TGameserverTestServer::Protected;
@@ -849,6 +850,7 @@ TEST_F(ScriptedVillageTest, AnAppliedWheelsHitPointsManaAndCapacityBecomeTheChar
     // Her own 470 ounces and the 425 of the wheel she enters with, less the
     // 345.45 ounces she carries: her clothes, weapons, backpack and all in it.
     constexpr quint32 Capacity = 89500 - 34545;
+    m_World.setPlayerLevel(logintest::demonstration::Level);
     enterAt(at(21, 25));
     m_World.changePlayerValues([](auto &values) {
         values.maxHitpoints = values.hitpoints = 2000;
@@ -908,11 +910,42 @@ TEST_F(ScriptedVillageTest, AnAppliedWheelsHitPointsManaAndCapacityBecomeTheChar
     EXPECT_EQ(values.max_mana(), 1000u);
 }
 
+// The skill wheel opens at level 51: below it she is told she has none, and
+// her values are her own; once she reaches it the wheel she asks for is
+// her first one, and its hit points, mana and capacity come on top.
+TEST_F(ScriptedVillageTest, BelowLevelFiftyOneTheCharacterHasNoWheelAndNothingItGrants)
+{
+    constexpr int SkillWheelOpcode = 95;
+    const auto askForTheWheel = [this] {
+        return first(send(make(pp::gameclient_request_skill_wheel,
+                         [this](auto *p) { p->set_value_1(m_World.playerID()); })),
+            SkillWheelOpcode)
+            .GetExtension(pp::gameserver_skill_wheel);
+    };
+    m_World.setPlayerLevel(50);
+    enterAt(at(21, 25));
+    const auto own = m_World.playerValues();
+    EXPECT_EQ(askForTheWheel().grid_tile_values_size(), 0) << "no wheel at level 50";
+    EXPECT_EQ(m_World.playerValues().maxHitpoints, own.maxHitpoints);
+
+    m_World.setPlayerLevel(51);
+    const auto wheel = askForTheWheel();
+    ASSERT_EQ(wheel.grid_tile_values_size(), 36);
+    EXPECT_GT(wheel.value_4(), 0u) << "points to spend";
+    EXPECT_GT(m_World.playerValues().maxHitpoints, own.maxHitpoints);
+    EXPECT_GT(m_World.playerValues().maxMana, own.maxMana);
+
+    m_World.setPlayerLevel(50);
+    EXPECT_EQ(m_World.playerValues().maxHitpoints, own.maxHitpoints) << "what the wheel granted is gone";
+    EXPECT_EQ(m_World.playerValues().maxMana, own.maxMana);
+}
+
 TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
 {
     constexpr int Say = 1, PlayerDataCurrentOpcode = 160;
     // Her own 200 hit points at most and the 1,830 her skill wheel grants.
     constexpr quint32 MostHitpoints = 2030;
+    m_World.setPlayerLevel(logintest::demonstration::Level);
     enterAt(at(22, 13));
     ASSERT_LT(m_World.playerHitpoints(), MostHitpoints);
     talk(Say, "hello");
@@ -1025,6 +1058,47 @@ TEST_F(ScriptedVillageTest, TheShrineImbuesTheWornArmourForGoldAndAstralSources)
     // A closed dialog imbues nothing.
     send(make(pp::gameclient_close_imbuing_dialog, [](auto *) {}));
     EXPECT_EQ(textsOf(imbue(0, 2, false), 21), std::vector<std::string> { "Sorry, not possible." });
+}
+
+// What she wears wears off while she fights, a second a round, and the
+// tracked durations tell it each round: the tracker shows what the last
+// report says. Out of the fight the time left stays.
+TEST_F(ScriptedVillageTest, TheWornImbuementWearsOffWhileSheFights)
+{
+    constexpr int DurationsOpcode = 93;
+    constexpr quint32 Fresh = 72000;
+    enterAt(at(25, 26));
+    use([](auto *p) { setMapObject(p, at(25, 27), 1); }, typeNamed("imbuing shrine"), 0);
+    send(make(pp::gameclient_apply_imbuement, [](auto *p) {
+        p->set_slot(0);
+        p->set_imbuement_id(2);
+        p->set_flag_3(true);
+    }));
+    send(make(pp::gameclient_track_imbuements, [](auto *p) { p->set_tracked(true); }));
+    const auto timesLeft = [](const std::vector<pp::GameserverMessage> &messages) {
+        std::vector<quint32> left;
+        for (const pp::GameserverMessage &message : messages) {
+            if (static_cast<int>(message.type()) != DurationsOpcode)
+                continue;
+            const auto &worn = message.GetExtension(pp::gameserver_imbuement_durations);
+            if (worn.items_size() == 1 && worn.items(0).imbuements_size() > 0)
+                left.push_back(worn.items(0).imbuements(0).value_4());
+        }
+        return left;
+    };
+
+    const std::vector<quint32> fought = timesLeft(killTheFieldRat());
+    ASSERT_FALSE(fought.empty()) << "the fight reports what is left";
+    for (std::size_t round = 0; round < fought.size(); ++round)
+        EXPECT_EQ(fought[round], Fresh - 1 - round) << "a second a round";
+    const auto look = send(make(pp::gameclient_look, [](auto *p) {
+        p->mutable_position()->mutable_inventory()->set_slot(4);
+        p->mutable_object()->set_type_id(typeNamed("leather armor"));
+    }));
+    ASSERT_EQ(textsOf(look, 22).size(), 1u);
+    EXPECT_NE(textsOf(look, 22).front().find("Basic Vampirism 19:59h"), std::string::npos)
+        << textsOf(look, 22).front();
+    EXPECT_TRUE(timesLeft(takeUnasked()).empty()) << "out of the fight nothing wears off";
 }
 
 TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
@@ -1555,6 +1629,62 @@ TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
         first(messages, MarketBrowseOpcode).GetExtension(pp::gameserver_market_browse).offers_4_size(), 0);
 
     EXPECT_EQ(typesOf(send(make(pp::gameclient_market_leave))), std::vector<int> { MarketLeaveOpcode });
+}
+
+// Everything she carries goes into the depot chest as she drags it there:
+// what she wields and wears, and each thing in her backpack, the forge's
+// sword among them; nothing is refused and the chest holds it all.
+TEST_F(ScriptedVillageTest, WhatSheCarriesMovesIntoTheDepotChest)
+{
+    constexpr quint32 Backpack = 1, DepotChest = 2;
+    constexpr int StatusLine = 21;
+    enterAt(at(5, 26));
+    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), Backpack);
+    use([](auto *p) { setMapObject(p, at(4, 26), 1); }, typeNamed("locker"), 0);
+    use([](auto *p) { setContainerSlot(p, 0, 0); }, typeNamed("depot chest"), DepotChest);
+    const auto intoTheChest = [&](const std::function<void(pp::ObjectPosition *)> &from, quint16 typeID,
+                                  quint32 count) {
+        const auto messages = send(make(pp::gameclient_move_object, [&](auto *p) {
+            from(p->mutable_source());
+            p->mutable_object()->set_type_id(typeID);
+            setContainerSlot(p->mutable_destination(), DepotChest, 0);
+            p->set_count(count);
+        }));
+        EXPECT_EQ(textsOf(messages, StatusLine), std::vector<std::string> {}) << "nothing refused";
+    };
+    std::vector<quint16> moved;
+    for (const quint8 slot : { 6, 5, 1 }) {
+        ASSERT_NE(m_World.inventoryObject(slot), nullptr);
+        const quint16 typeID = m_World.inventoryObject(slot)->typeID;
+        moved.push_back(typeID);
+        SCOPED_TRACE(wo::findObjectType(typeID)->name);
+        intoTheChest([slot](pp::ObjectPosition *p) { p->mutable_inventory()->set_slot(slot); }, typeID, 1);
+        EXPECT_EQ(m_World.inventoryObject(slot), nullptr);
+    }
+    // The backpack's first slot, emptied each time, holds the next.
+    const auto &carried = m_World.inventoryObject(3)->contents->objects;
+    const std::vector<TWorldObject> packed = carried;
+    for (const TWorldObject &object : packed) {
+        SCOPED_TRACE(wo::findObjectType(object.typeID)->name);
+        ASSERT_FALSE(carried.empty());
+        ASSERT_EQ(carried.front().typeID, object.typeID);
+        intoTheChest([](pp::ObjectPosition *p) { setContainerSlot(p, Backpack, 0); }, object.typeID,
+            std::max<quint32>(object.count, 1));
+        moved.push_back(object.typeID);
+    }
+    EXPECT_TRUE(carried.empty());
+    // Closed and opened again, the chest shows each of them.
+    const auto useTheChest = [this] {
+        return use([](auto *p) { setContainerSlot(p, 0, 0); }, typeNamed("depot chest"), DepotChest);
+    };
+    useTheChest();
+    const auto messages = useTheChest();
+    std::set<quint32> shown;
+    for (const auto &object :
+        first(messages, ContainerOpcode).GetExtension(pp::gameserver_container).objects())
+        shown.insert(object.type_id());
+    for (const quint16 typeID : moved)
+        EXPECT_EQ(shown.count(typeID), 1u) << wo::findObjectType(typeID)->name;
 }
 
 TEST_F(ScriptedVillageTest, LookingDescribesThingsAndCreatures)

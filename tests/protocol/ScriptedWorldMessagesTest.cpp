@@ -170,10 +170,10 @@ TEST_F(ScriptedWorldMessagesTest, EnteringTheWorldSendsTheWholeVolumeAroundThePl
     EXPECT_EQ(messages[2].GetExtension(pp::gameserver_ambient_light).light_intensity(), 215u);
     EXPECT_EQ(messages[3].GetExtension(pp::gameserver_dravo_time).hour(), 12u);
     const auto &current = messages[5].GetExtension(pp::gameserver_player_data_current);
-    // Her own 180 hit points and 50 mana at most, and the 1,830 hit points
-    // and 350 mana her skill wheel grants.
-    EXPECT_EQ(current.hitpoints(), 2010u);
-    EXPECT_EQ(current.max_mana(), 400u);
+    // Her own 180 hit points and 50 mana at most: below level 51 she has no
+    // skill wheel to grant more.
+    EXPECT_EQ(current.hitpoints(), 180u);
+    EXPECT_EQ(current.max_mana(), 50u);
     EXPECT_EQ(current.level(), 8u);
     EXPECT_EQ(messages[6].type(), 161) << "the player's skills";
 }

@@ -684,14 +684,14 @@ TEST_F(GameserverGameSessionTest, ThePlayerDataHoldWhatTheWorldSentAfterTheLogin
 
     const auto pData = m_pSession->getPlayerData();
     ASSERT_NE(pData, nullptr);
-    // Her own 180 of 200 hit points, 35 of 50 mana and 470 ounces, and the
-    // 1,830 hit points, 350 mana and 425 ounces her skill wheel grants.
-    EXPECT_EQ(pData->getCurrentHitpoints(), 2010);
-    EXPECT_EQ(pData->getMaxHitpoints(), 2030);
-    EXPECT_EQ(pData->getCurrentMana(), 385);
-    EXPECT_EQ(pData->getMaxMana(), 400);
-    EXPECT_EQ(pData->getCapacity(), 89500);
-    EXPECT_EQ(pData->getTotalCapacity(), 89500);
+    // Her own 180 of 200 hit points, 35 of 50 mana and 470 ounces: below
+    // level 51 she has no skill wheel to grant more.
+    EXPECT_EQ(pData->getCurrentHitpoints(), 180);
+    EXPECT_EQ(pData->getMaxHitpoints(), 200);
+    EXPECT_EQ(pData->getCurrentMana(), 35);
+    EXPECT_EQ(pData->getMaxMana(), 50);
+    EXPECT_EQ(pData->getCapacity(), 47000);
+    EXPECT_EQ(pData->getTotalCapacity(), 47000);
     EXPECT_EQ(pData->getBaseCapacity(), 45000);
     EXPECT_EQ(pData->getLevel(), 8);
     EXPECT_EQ(pData->getExperience(), 4200);

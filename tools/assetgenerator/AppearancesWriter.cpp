@@ -4,6 +4,7 @@
 #include "sprites/spritesheet/TSpritesheetMetadata.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace dravo::assetgenerator {
 
@@ -121,6 +122,7 @@ void addObjects(pb::Appearances &appearances, std::uint32_t s)
     buyer->set_buy_price(8);
 
     pb::Appearance *sword = addObject(appearances, ids::Sword, "sword", s + 22);
+    sword->mutable_flags()->set_take(true);
     sword->mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Sword);
     sword->mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
     sword->mutable_flags()->mutable_skillwheel_gem()->set_gem_quality_id(1);
@@ -197,6 +199,8 @@ void breakAppearances(pb::Appearances &appearances, EAppearancesFault fault)
 }
 
 // Hands out the sprite ids of the world sheets, one size after the other.
+// A group's sprites lie on one sheet: one that does not fit on the first
+// small sheet starts the second.
 class TWorldSpriteCursor {
 public:
     explicit TWorldSpriteCursor(const TWorldSpriteSheets &sheets)
@@ -204,17 +208,23 @@ public:
         , m_NextLarge(sheets.firstLargeSpriteID)
         , m_EndSmall(sheets.firstSmallSpriteID + cellsOfType(SmallSpriteType))
         , m_EndLarge(sheets.firstLargeSpriteID + cellsOfType(LargeSpriteType))
+        , m_SecondSmall(sheets.firstSecondSmallSpriteID)
     {
     }
 
     std::uint32_t take(const wo::TSpriteShape &shape, int count)
     {
         const bool large = shape.size > 32;
+        const auto taken = static_cast<std::uint32_t>(count);
+        if (!large && m_SecondSmall != 0 && m_NextSmall + taken > m_EndSmall) {
+            m_NextSmall = std::exchange(m_SecondSmall, 0);
+            m_EndSmall = m_NextSmall + cellsOfType(SmallSpriteType);
+        }
         std::uint32_t &next = large ? m_NextLarge : m_NextSmall;
         const std::uint32_t first = next;
-        next += static_cast<std::uint32_t>(count);
+        next += taken;
         if (next > (large ? m_EndLarge : m_EndSmall))
-            throw std::logic_error("the world object table outgrew its sprite sheet");
+            throw std::logic_error("the world object table outgrew its sprite sheets");
         return first;
     }
 
@@ -232,6 +242,8 @@ private:
     std::uint32_t m_NextLarge;
     std::uint32_t m_EndSmall;
     std::uint32_t m_EndLarge;
+    // The second small sheet's first id until the cursor moves on to it.
+    std::uint32_t m_SecondSmall;
 };
 
 pb::SpriteInfo *addShapedGroup(pb::Appearance *appearance, pb::FIXED_FRAME_GROUP key,
@@ -323,15 +335,22 @@ void addWorldAppearances(
         setObjectFlags(object, type);
         addTraderOffers(object, traderOffers);
     }
-    // Creatures of the worlds: four directions, one still phase and two of walking.
+    // Creatures of the worlds: four directions, one still phase and two of
+    // walking. A coloured one, as the citizen, also has its two add-ons and
+    // a colour mask for each picture.
     for (const wo::TOutfitType &type : wo::outfitTypes()) {
-        if (type.writer != wo::EWriter::Worlds || type.picturesOf != 0)
+        if (type.writer != wo::EWriter::Worlds)
             continue;
         pb::Appearance *outfit = appearances.add_outfit();
         outfit->set_id(type.id);
         outfit->set_name(type.name);
-        addShapedGroup(outfit, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, { 32, 4, 1, 1, 0 }, 1, cursor);
-        addShapedGroup(outfit, pb::FIXED_FRAME_GROUP_OUTFIT_MOVING, { 32, 4, 1, 2, 100 }, 1, cursor);
+        const quint8 variants = type.coloured ? 3 : 1;
+        const std::uint32_t layers = type.coloured ? 2 : 1;
+        addShapedGroup(outfit, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, { 32, 4, variants, 1, 0 }, layers, cursor);
+        addShapedGroup(
+            outfit, pb::FIXED_FRAME_GROUP_OUTFIT_MOVING, { 32, 4, variants, 2, 100 }, layers, cursor);
+        if (type.coloured)
+            outfit->mutable_flags()->set_reverse_addons_south(true);
     }
     // Effects play once and are gone.
     for (const wo::TEffectType &type : wo::effectTypes()) {
@@ -384,20 +403,6 @@ pb::Appearance &outfitOf(pb::Appearances &appearances, std::uint32_t id)
     throw std::logic_error("the appearances lack an outfit the generator wrote");
 }
 
-// The worlds' outfits that wear another's pictures, riding ones included:
-// they take no room on the sheets.
-void addDressedOutfits(pb::Appearances &appearances)
-{
-    for (const wo::TOutfitType &type : wo::outfitTypes()) {
-        if (type.writer != wo::EWriter::Worlds || type.picturesOf == 0)
-            continue;
-        pb::Appearance dressed = outfitOf(appearances, type.picturesOf);
-        dressed.set_id(type.id);
-        dressed.set_name(type.name);
-        *appearances.add_outfit() = std::move(dressed);
-    }
-}
-
 } // namespace
 
 pb::Appearances buildAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault,
@@ -412,14 +417,18 @@ pb::Appearances buildAppearances(std::uint32_t firstSpriteID, EAppearancesFault 
     addOutfits(appearances, firstSpriteID);
     addEffectsAndMissiles(appearances, firstSpriteID);
     breakAppearances(appearances, fault);
-    // The citizen rides the worlds' mounts, on pictures after the worlds' own
-    // on their sheet. The tests' own set has no room for them, and keeps its
-    // citizen as the tests know it.
+    // The citizen and the worlds' other coloured outfits ride the worlds'
+    // mounts, on pictures after the worlds' own on their sheet. The tests'
+    // own set has no room for them, and keeps its citizen as the tests know
+    // it.
     if (world) {
         TWorldSpriteCursor cursor(*world);
         addWorldAppearances(appearances, cursor, traderOffers);
         letRide(outfitOf(appearances, ids::Citizen), cursor);
-        addDressedOutfits(appearances);
+        for (const wo::TOutfitType &type : wo::outfitTypes()) {
+            if (type.writer == wo::EWriter::Worlds && type.coloured)
+                letRide(outfitOf(appearances, type.id), cursor);
+        }
     }
     return appearances;
 }

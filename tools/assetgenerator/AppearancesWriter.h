@@ -44,11 +44,13 @@ constexpr std::uint32_t Sparkle = 1;
 constexpr std::uint32_t Arrow = 1;
 } // namespace generatedappearances
 
-// Where the sprites of the worlds' appearances lie: a sheet of 32 x 32 and a
-// sheet of 64 x 64 sprites, each taken from its first id on.
+// Where the sprites of the worlds' appearances lie: two sheets of 32 x 32
+// and one of 64 x 64 sprites, each taken from its first id on; the small
+// sprites go on on the second small sheet once the first is full.
 struct TWorldSpriteSheets {
     std::uint32_t firstSmallSpriteID = 0;
     std::uint32_t firstLargeSpriteID = 0;
+    std::uint32_t firstSecondSmallSpriteID = 0;
 };
 
 // One good a trader of the worlds deals in, as the good's appearance tells

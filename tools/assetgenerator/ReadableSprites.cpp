@@ -4,9 +4,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace dravo::assetgenerator {
@@ -923,7 +925,19 @@ void paintCitizenAddon(TCanvas &c, int addon, bool mask)
     }
 }
 
-void paintCitizen(TCanvas &c)
+// The outline through the points, closed.
+QPainterPath closedPath(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
+// A citizen, or a noble: the noble's robe reaches down over the legs in
+// the torso's colour, and a golden crown, which no outfit colour tints,
+// sits on the head.
+void paintFigure(TCanvas &c, bool noble)
 {
     const bool mask = c.role.layer == 1;
     // The mask's colours must be exact: no smoothing at the edges.
@@ -942,7 +956,13 @@ void paintCitizen(TCanvas &c)
         paintCitizenAddon(c, c.role.patternY, mask);
         return;
     }
-    const TFigure figure = citizenFigure(c.role.patternX, c.role.moving && !riding, c.role.phase);
+    TFigure figure = citizenFigure(c.role.patternX, c.role.moving && !riding, c.role.phase);
+    if (noble) {
+        const QPainterPath robe =
+            closedPath({ QPointF(11, 18), QPointF(21, 18), QPointF(23.5, 27), QPointF(8.5, 27) });
+        figure.torso = figure.torso.united(robe);
+        figure.legs = figure.legs.subtracted(robe);
+    }
     if (mask) {
         c.painter.setPen(Qt::NoPen);
         const std::pair<const QPainterPath *, QColor> parts[] = { { &figure.hair, QColor(255, 255, 0) },
@@ -970,6 +990,22 @@ void paintCitizen(TCanvas &c)
     }
     for (const QPointF &eye : figure.eyes)
         fillRect(c, QRectF(eye, QSizeF(1.3, 1.5)), QColor(30, 30, 40));
+    if (noble) {
+        c.painter.setBrush(QColor(236, 190, 40));
+        c.painter.setPen(QPen(QColor(120, 84, 10), 0.8));
+        c.painter.drawPath(closedPath({ QPointF(11.5, 4.5), QPointF(11.5, 0.5), QPointF(14, 2.5),
+            QPointF(16, 0), QPointF(18, 2.5), QPointF(20.5, 0.5), QPointF(20.5, 4.5) }));
+    }
+}
+
+void paintCitizen(TCanvas &c)
+{
+    paintFigure(c, false);
+}
+
+void paintNoble(TCanvas &c)
+{
+    paintFigure(c, true);
 }
 
 // A four-legged animal seen from above and the side.
@@ -1175,6 +1211,7 @@ const TPictureEntry Pictures[] = {
     { P::DeadRat, paintDeadRat },
     { P::DeadWolf, paintDeadWolf },
     { P::Citizen, paintCitizen },
+    { P::Noble, paintNoble },
     { P::Rat, [](TCanvas &c) { paintAnimal(c, QColor(128, 116, 104), 0.8, false); } },
     { P::Wolf, [](TCanvas &c) { paintAnimal(c, QColor(132, 130, 128), 1.1, true); } },
     { P::Sparkle, paintSparkle },

@@ -148,14 +148,15 @@ pb::staticdata::StaticData makeStaticDataWithVillage()
     // The village's races stand alone as well: the tests' own, with a name
     // beyond ASCII and a race id cut to its 16 bits, would be shown to the
     // player as the village's creatures. Beside the bestiary's rat and wolf,
-    // the sewer rat and the frostdrake of the hunting tasks.
+    // named as the village names them, the sewer rat and the frostdrake of
+    // the hunting tasks.
     data.clear_monsters();
     struct TVillageRace {
         std::uint32_t id;
         const char *name;
         const char *outfit;
     };
-    const TVillageRace races[] = { { 38, "rat", "rat" }, { 27, "wolf", "wolf" }, { 21, "Sewer Rat", "rat" },
+    const TVillageRace races[] = { { 38, "Rat", "rat" }, { 27, "Wolf", "wolf" }, { 21, "Sewer Rat", "rat" },
         { 4464, "Frostdrake", "" } };
     for (const TVillageRace &race : races) {
         pb::staticdata::Monster &monster = *data.add_monsters();

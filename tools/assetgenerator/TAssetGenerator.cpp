@@ -124,7 +124,8 @@ void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets, EAsse
 {
     // The sheets are laid out before they are drawn: the appearances name
     // their sprite ids, and the readable pictures follow the appearances.
-    // One sheet of every layout for the tests, then the world object table's.
+    // One sheet of every layout for the tests, then the world object table's
+    // two of small sprites and one of large ones.
     struct TSheet {
         int spriteType;
         std::uint32_t first;
@@ -134,7 +135,7 @@ void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets, EAsse
     // Ids between sheets stay unused.
     constexpr std::uint32_t Gap = 10;
     std::uint32_t next = m_NextSpriteID;
-    for (const int spriteType : { 0, 1, 2, 3, 0, 3 }) {
+    for (const int spriteType : { 0, 1, 2, 3, 0, 3, 0 }) {
         if (sheets.size() == 4 && !withWorlds)
             break;
         sheets.push_back({ spriteType, next });
@@ -142,7 +143,7 @@ void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets, EAsse
     }
     std::optional<TWorldSpriteSheets> world;
     if (withWorlds)
-        world = TWorldSpriteSheets { sheets[4].first, sheets[5].first };
+        world = TWorldSpriteSheets { sheets[4].first, sheets[5].first, sheets[6].first };
     const auto appearances = buildAppearances(sheets.front().first, EAppearancesFault::None, world,
         withWorlds ? villageTraderOffers() : std::vector<TTraderOffer> {});
     const bool readable = set == EAssetSet::Readable;

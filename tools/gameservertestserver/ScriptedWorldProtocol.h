@@ -36,6 +36,7 @@ enum EClientOpcode : quint8 {
     UseTwoObjectsOpcode = 131,
     UseOnCreatureOpcode = 132,
     CloseContainerOpcode = 135,
+    UpContainerOpcode = 136,
     LookOpcode = 140,
     LookAtCreatureOpcode = 141,
     QuickLootOpcode = 143,

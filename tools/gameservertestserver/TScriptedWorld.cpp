@@ -872,6 +872,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case CloseContainerOpcode:
         closeContainer(reader.u8(), writer);
         return;
+    case UpContainerOpcode:
+        openParentContainer(reader.u8(), writer);
+        return;
     case QuickLootOpcode:
         quickLoot(reader, writer);
         return;

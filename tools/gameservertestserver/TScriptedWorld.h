@@ -125,9 +125,9 @@ public:
     void setPlayerLevel(quint16 level);
     // The experience a character has on reaching a level.
     static quint64 experienceForLevel(quint64 level);
-    // When the world worked its highscore lists out, in seconds since 1970;
-    // five minutes before it started unless a test says otherwise. Every
-    // reply tells the lists' age from then.
+    // When the world worked its highscore lists out, in seconds since 1970.
+    // Unless a test says otherwise the lists are worked out at each request,
+    // from the account's characters as they are then, and are new.
     void setHighscoresWorkedOutAt(qint64 workedOutAt) { m_HighscoresWorkedOutAt = workedOutAt; }
     // The character's vocation from the next entering of the world: 1
     // knight (the default), 2 paladin, 3 sorcerer, 4 druid. The inspection,
@@ -680,6 +680,8 @@ private:
     void openContainer(
         quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer);
     void closeContainer(quint8 containerID, TWriter &writer);
+    // Shows the container the window's container lies in, in that window.
+    void openParentContainer(quint8 containerID, TWriter &writer);
     // As a world does when the player steps away: the windows of containers
     // that lie on the map out of the player's reach close.
     void closeContainersOutOfReach(TWriter &writer);
@@ -887,6 +889,12 @@ private:
     // Gives the character the first wheel of her vocation: what it grants
     // comes on top of her own values (TScriptedWorldSkillWheel.cpp).
     static void giveFirstSkillWheel(TCharacterState &character, quint32 creatureID);
+    // What the character's wheel grants at her level: nothing below the
+    // level the wheel opens at.
+    static TSkillWheelGrants skillWheelGrants(const TCharacterState &character);
+    // Gives the character what her wheel grants now on top of her own
+    // values, with as many hit points and as much mana missing as before.
+    static void holdSkillWheelGrants(TCharacterState &character);
     // The character played so far and the other one change places, each
     // taking along what is its own.
     void exchangeCharacter(TOtherCharacter &other);
@@ -953,6 +961,9 @@ private:
     void trackImbuements(TClientMessageReader &reader, TWriter &writer);
     void writeImbuingDialog(TWriter &writer) const;
     void writeImbuementDurations(TWriter &writer) const;
+    // A round of a fight wears a second off each imbuement she wears;
+    // whether she wears any.
+    bool wearImbuementsForARound();
     // The imbuement slots of the object at the place, each with its
     // imbuement and the time it has left or empty: the shrine's slots of what
     // the body wears, none for anything else. A look and an inspection name
@@ -1156,6 +1167,9 @@ private:
     // Where on the map the windows' containers lie, for those opened from a
     // field or from a container on one; carried ones have no place here.
     std::map<quint8, TWorldPosition> m_OpenContainerFields;
+    // The containers a window's container lies in, the outermost first, for
+    // those opened from another window: the window's way back up.
+    std::map<quint8, std::vector<TWorldObject>> m_OpenContainerParents;
 
     quint32 m_ConversationPartner = 0;
     quint32 m_TradePartner = 0;
@@ -1202,7 +1216,7 @@ private:
     // When the world started: its dates lie around it, so that offers end
     // in the future and histories lie in the past of whoever plays.
     quint32 m_StartTime = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
-    qint64 m_HighscoresWorkedOutAt = qint64 { m_StartTime } - 5 * 60;
+    std::optional<qint64> m_HighscoresWorkedOutAt;
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StoreTransactions;

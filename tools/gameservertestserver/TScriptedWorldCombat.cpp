@@ -117,7 +117,12 @@ bool TScriptedWorld::inFight() const
 
 void TScriptedWorld::fightRound()
 {
-    sendToClient([this](TWriter &writer) {
+    const bool worn = wearImbuementsForARound();
+    sendToClient([this, worn](TWriter &writer) {
+        // The tracker shows the times of the last report: each round tells
+        // what is left.
+        if (worn && m_ImbuementsTracked)
+            writeImbuementDurations(writer);
         if (m_AttackTarget != 0 && distance(creaturePosition(m_AttackTarget), playerPosition()) <= 1)
             hitMonster(m_AttackTarget, writer);
         const std::set<quint32> aggressors = m_Aggressors;

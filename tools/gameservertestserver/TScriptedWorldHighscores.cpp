@@ -2,8 +2,7 @@
 // PvP, the player's own, with every character of her account) and Brinmoor
 // (hardcore PvP), ranked by experience or magic level, twenty to a page,
 // filtered by world, world types and vocation as a world server filters
-// them, and worked out once, five minutes before the world started, so that
-// their age grows while the player plays.
+// them, and worked out at each request, so that they are new.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -80,6 +79,8 @@ void TScriptedWorld::setPlayerLevel(quint16 level)
 {
     m_Character.values.level = level;
     m_Character.values.experience = experienceForLevel(level);
+    // The wheel opens, or closes, with the level.
+    holdSkillWheelGrants(m_Character);
 }
 
 void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writer) const
@@ -114,8 +115,10 @@ void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writ
     reply.selectedCategory = category == MagicLevelCategory ? MagicLevelCategory : ExperienceCategory;
     reply.valueType = reply.selectedCategory == MagicLevelCategory ? SkillValues : PointValues;
     reply.showLoyaltyTitle = true;
-    reply.dataAgeSeconds = static_cast<quint32>(
-        std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - m_HighscoresWorkedOutAt));
+    reply.dataAgeSeconds = m_HighscoresWorkedOutAt
+        ? static_cast<quint32>(
+              std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - *m_HighscoresWorkedOutAt))
+        : 0;
 
     // The account's characters with their own level and experience, among
     // the others by their experience: the one playing and those waiting.

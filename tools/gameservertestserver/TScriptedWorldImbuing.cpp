@@ -1,8 +1,9 @@
 // Imbuing in the scripted world: the village's shrine imbues what the player
 // wears on the body. It offers two imbuements for gold and astral sources the
 // player carries; the protection charm makes an imbuement certain, without it
-// the world's dice decide. While the client tracks the worn imbuements, every
-// change is reported.
+// the world's dice decide. The imbuements wear off while she fights, a
+// second each round of the fight, and keep their time out of it. While the
+// client tracks the worn imbuements, every change is reported.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -184,6 +185,21 @@ QString TScriptedWorld::describeImbuements(const TImbuementSlots &imbuements)
                                       .arg(imbuement->secondsLeft / 60 % 60, 2, 10, QLatin1Char('0')));
     }
     return named.join(QLatin1String(", "));
+}
+
+bool TScriptedWorld::wearImbuementsForARound()
+{
+    if (!inventoryObject(ImbuedInventorySlot))
+        return false;
+    bool worn = false;
+    for (std::optional<TCharacterState::TBodyImbuement> &held : m_Character.bodyImbuements) {
+        if (!held)
+            continue;
+        worn = true;
+        if (--held->secondsLeft == 0)
+            held.reset();
+    }
+    return worn;
 }
 
 void TScriptedWorld::writeImbuementDurations(TWriter &writer) const

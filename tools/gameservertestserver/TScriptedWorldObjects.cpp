@@ -207,10 +207,21 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
         if (parent != m_OpenContainerFields.end())
             field = parent->second;
     }
-    openContainer(containerID, object, QLatin1String(pType->name),
-        reference.place.kind == TObjectPlace::Container, writer);
+    std::vector<TWorldObject> parents;
+    if (reference.place.kind == TObjectPlace::Container) {
+        const auto window = m_OpenContainers.find(reference.place.containerID);
+        if (window != m_OpenContainers.end()) {
+            const auto above = m_OpenContainerParents.find(window->first);
+            if (above != m_OpenContainerParents.end())
+                parents = above->second;
+            parents.push_back(window->second);
+        }
+    }
+    openContainer(containerID, object, QLatin1String(pType->name), !parents.empty(), writer);
     if (field)
         m_OpenContainerFields[containerID] = *field;
+    if (!parents.empty())
+        m_OpenContainerParents[containerID] = std::move(parents);
 }
 
 void TScriptedWorld::useCarried(const TReference &reference, TWriter &writer)
@@ -284,6 +295,7 @@ void TScriptedWorld::openContainer(
 {
     m_OpenContainers[containerID] = object;
     m_OpenContainerFields.erase(containerID);
+    m_OpenContainerParents.erase(containerID);
     TServerMessageWriter::TContainerView view;
     view.id = containerID;
     view.object = object.thing();
@@ -300,8 +312,27 @@ void TScriptedWorld::openContainer(
 void TScriptedWorld::closeContainer(quint8 containerID, TWriter &writer)
 {
     m_OpenContainerFields.erase(containerID);
+    m_OpenContainerParents.erase(containerID);
     if (m_OpenContainers.erase(containerID) != 0)
         writer.closeContainer(containerID);
+}
+
+void TScriptedWorld::openParentContainer(quint8 containerID, TWriter &writer)
+{
+    const auto above = m_OpenContainerParents.find(containerID);
+    if (above == m_OpenContainerParents.end() || m_OpenContainers.count(containerID) == 0)
+        return;
+    std::vector<TWorldObject> parents = std::move(above->second);
+    const TWorldObject parent = parents.back();
+    parents.pop_back();
+    const std::optional<TWorldPosition> field = m_OpenContainerFields.count(containerID) != 0
+        ? std::optional<TWorldPosition>(m_OpenContainerFields.at(containerID))
+        : std::nullopt;
+    openContainer(containerID, parent, QLatin1String(parent.type()->name), !parents.empty(), writer);
+    if (field)
+        m_OpenContainerFields[containerID] = *field;
+    if (!parents.empty())
+        m_OpenContainerParents[containerID] = std::move(parents);
 }
 
 void TScriptedWorld::closeContainersOutOfReach(TWriter &writer)

@@ -2,7 +2,7 @@
 // may ride the rat and the mounts bought in the store; the noble's outfit is
 // sold in the store and hers once bought. A podium shows the rat, a hireling
 // wears the citizen outfit, and the memorial knows who owns the golden
-// outfit.
+// outfit. Riding makes her faster by the mount's speed.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -22,6 +22,10 @@ quint16 outfitID(const char *name)
     const wo::TOutfitType *pType = wo::findOutfitType(QLatin1String(name));
     return pType ? pType->id : 0;
 }
+
+// What any mount adds to the rider's speed: the mounts carry no speed of
+// their own, and every mount of the genre gives its rider the same.
+constexpr quint16 MountSpeedBonus = 10;
 
 // Looking south.
 constexpr quint8 PodiumLookDirection = 2;
@@ -133,7 +137,16 @@ void TScriptedWorld::wear(const TServerMessageWriter::TOutfitChoice &choice)
     player.mountBody = choice.mountColours[1];
     player.mountLegs = choice.mountColours[2];
     player.mountFeet = choice.mountColours[3];
-    sendToClient([&](TWriter &writer) { writer.creatureOutfit(playerID(), choice); });
+    const quint16 baseSpeed = m_Character.values.baseSpeed;
+    const quint16 speed = static_cast<quint16>(baseSpeed + (player.mount != 0 ? MountSpeedBonus : 0));
+    const bool speedChanged = speed != player.speed;
+    player.speed = speed;
+    sendToClient([&](TWriter &writer) {
+        writer.creatureOutfit(playerID(), choice);
+        if (speedChanged)
+            writer.flat(
+                EFlatMessage::CreatureSpeed, { playerID(), quint64 { baseSpeed }, quint64 { speed } });
+    });
 }
 
 } // namespace dravo::testserver

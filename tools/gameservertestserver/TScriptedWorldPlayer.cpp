@@ -51,7 +51,12 @@ void TScriptedWorld::changePlayerValues(
     const std::function<void(TServerMessageWriter::TPlayerValues &)> &change)
 {
     change(m_Character.values);
-    sendToClient([this](TWriter &writer) { writePlayerValues(writer); });
+    sendToClient([this](TWriter &writer) {
+        // A level that reaches the wheel, or falls below it, brings or takes
+        // what the wheel grants.
+        holdSkillWheelStats(writer);
+        writePlayerValues(writer);
+    });
 }
 
 void TScriptedWorld::restorePlayer(quint32 hitpoints, quint32 mana, TWriter &writer)

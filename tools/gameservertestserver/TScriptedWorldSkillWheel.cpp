@@ -2,9 +2,11 @@
 // domain is full, with a greater gem in its vessel that boosts the
 // executioner's throw of the top-right domain just over its first stage.
 // A player of another vocation has the same points and no gems. Other
-// characters have no wheel. What the wheel grants of hit points, mana and
-// capacity comes on top of the character's own values from the moment she
-// enters, and a wheel the client applies moves them by what it changed.
+// characters have no wheel, and neither has a character below level 51,
+// where the wheel opens: she is told she has none, and it grants her
+// nothing. What the wheel grants of hit points, mana and capacity comes on
+// top of the character's own values from the moment she enters, and a
+// wheel the client applies moves them by what it changed.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -16,6 +18,8 @@ namespace dravo::testserver {
 namespace {
 
 constexpr quint8 KnightVocation = 1;
+// The level from which a character has a skill wheel.
+constexpr quint32 SkillWheelLevel = 51;
 constexpr quint8 PointsMayBeAddedAndRemoved = 1;
 
 using TWheelGrants = TScriptedWorld::TSkillWheelGrants;
@@ -74,6 +78,11 @@ qint64 gemHitpoints(const TServerMessageWriter::TSkillWheel &wheel, std::size_t 
         }
     }
     return hitpoints;
+}
+
+bool hasSkillWheel(const TServerMessageWriter::TPlayerValues &values)
+{
+    return values.level >= SkillWheelLevel;
 }
 
 TWheelGrants grantsOfWheel(const TServerMessageWriter::TSkillWheel &wheel)
@@ -169,7 +178,7 @@ void TScriptedWorld::answerSkillWheelRequest(TClientMessageReader &reader, TWrit
 {
     const quint32 creatureID = reader.u32();
     emit skillWheelRequested(creatureID);
-    if (creatureID != playerID()) {
+    if (creatureID != playerID() || !hasSkillWheel(m_Character.values)) {
         writer.noSkillWheel(creatureID);
         return;
     }
@@ -184,11 +193,21 @@ TServerMessageWriter::TSkillWheel &TScriptedWorld::playerSkillWheel()
 
 void TScriptedWorld::giveFirstSkillWheel(TCharacterState &character, quint32 creatureID)
 {
+    character.savedSkillWheel.wheel = initialSkillWheel(creatureID, character.vocation);
+    holdSkillWheelGrants(character);
+}
+
+TWheelGrants TScriptedWorld::skillWheelGrants(const TCharacterState &character)
+{
+    return hasSkillWheel(character.values) ? grantsOfWheel(character.savedSkillWheel.wheel) : TWheelGrants {};
+}
+
+void TScriptedWorld::holdSkillWheelGrants(TCharacterState &character)
+{
     TCharacterState::TSavedSkillWheel &saved = character.savedSkillWheel;
-    saved.wheel = initialSkillWheel(creatureID, character.vocation);
     TServerMessageWriter::TPlayerValues &values = character.values;
     const TWheelGrants change =
-        holdGrants(values, character.skills, saved.heldGrants, grantsOfWheel(saved.wheel));
+        holdGrants(values, character.skills, saved.heldGrants, skillWheelGrants(character));
     // She has as many hit points and as much mana missing as before: a
     // character that was full stays full.
     values.hitpoints = static_cast<quint32>(
@@ -200,8 +219,8 @@ void TScriptedWorld::giveFirstSkillWheel(TCharacterState &character, quint32 cre
 void TScriptedWorld::holdSkillWheelStats(TWriter &writer)
 {
     TServerMessageWriter::TPlayerValues &values = m_Character.values;
-    const TWheelGrants change = holdGrants(values, m_Character.skills, m_Character.savedSkillWheel.heldGrants,
-        grantsOfWheel(playerSkillWheel()));
+    const TWheelGrants change = holdGrants(
+        values, m_Character.skills, m_Character.savedSkillWheel.heldGrants, skillWheelGrants(m_Character));
     if (change.hitpoints == 0 && change.mana == 0 && change.capacity == 0)
         return;
     values.mana = std::min(values.mana, values.maxMana);
@@ -212,6 +231,10 @@ void TScriptedWorld::holdSkillWheelStats(TWriter &writer)
 
 void TScriptedWorld::applySkillWheel(TClientMessageReader &reader, TWriter &writer)
 {
+    if (!hasSkillWheel(m_Character.values)) {
+        writer.noSkillWheel(playerID());
+        return;
+    }
     TServerMessageWriter::TSkillWheel &wheel = playerSkillWheel();
     for (quint16 &points : wheel.slotPoints)
         points = reader.u16();

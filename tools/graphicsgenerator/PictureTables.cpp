@@ -175,6 +175,7 @@ const TBadgePicture DialogIcons[] = {
     { "images/icon-boxed.png", { 11, 11 }, QColor(0x90, 0x60, 0x30), pictograms::box },
     { "images/icon-loot-container.png", { 11, 11 }, QColor(0xd8, 0xb0, 0x50), pictograms::bag },
     { "images/icon-search-tiny.png", { 13, 13 }, QColor(0x50, 0x60, 0x70), pictograms::magnifier },
+    { "images/icon-container-up.png", { 13, 13 }, QColor(0x50, 0x60, 0x70), pictograms::arrowUp },
     { "images/icon-refresh.png", { 16, 16 }, QColor(0x40, 0x80, 0x60), pictograms::refresh },
     { "images/icon-displayresults.png", { 16, 16 }, QColor(0x50, 0x60, 0x90), pictograms::menu },
     { "images/icon-depot.png", { 32, 32 }, QColor(0x80, 0x60, 0x40), pictograms::chest },

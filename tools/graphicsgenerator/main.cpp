@@ -411,49 +411,97 @@ std::function<void(QPainter &, const QSize &)> cellStrip(
 }
 
 // The dragon that a few dialogs wear on their top edge, in eight frames of
-// 192 by 48 pixels: a red dragon seen from the side, its wings beating from
-// high to low and back, on a clear ground.
+// 192 by 48 pixels on a clear ground: a red dragon seen from the side,
+// facing right, with a horned head on a raised neck, four clawed legs, a
+// tail that ends in a spade and two bat wings, outlined in gold so that
+// each part stands out on a dark dialog. The wings beat from high above the
+// back to level with it and up again; the tail swings a quarter beat
+// behind, so that the way up differs from the way down.
 void drawDragonHeaderStrip(QPainter &painter, const QSize &size)
 {
     constexpr int Frames = 8;
     const int width = size.width() / Frames;
+    const QColor scales(0xb8, 0x2c, 0x22);
+    const QPen outline(QColor(0xd8, 0xb0, 0x50), 1.2);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xd8, 0xb0, 0x50), 1.5));
     for (int frame = 0; frame < Frames; ++frame) {
         painter.save();
         painter.translate(frame * width, 0);
-        // From 8 pixels below the top at the wings' highest to 30 at their lowest.
-        const double tip = 19 - 11 * std::cos(frame * 2 * M_PI / Frames);
-        QPainterPath wings;
-        wings.moveTo(78, 32);
-        wings.lineTo(52, tip);
-        wings.lineTo(70, tip + 6);
-        wings.lineTo(96, 30);
-        wings.lineTo(122, tip + 6);
-        wings.lineTo(140, tip);
-        wings.lineTo(114, 32);
-        wings.closeSubpath();
-        painter.setBrush(QColor(0x70, 0x18, 0x18));
-        painter.drawPath(wings);
+        const double up = (1 + std::cos(frame * 2 * M_PI / Frames)) / 2;
+        const double tip = 1 + 19 * (1 - up);
+        const auto wing = [tip](double shoulder, double reach) {
+            // Leading edge from the shoulder over the elbow to the tip, then
+            // the membrane in three scallops back to the body.
+            QPainterPath path;
+            path.moveTo(shoulder, 27);
+            path.lineTo(shoulder - reach * 0.35, (tip + 27) / 2 - 3);
+            path.lineTo(shoulder - reach, tip);
+            path.quadTo(shoulder - reach * 0.8, tip + 10, shoulder - reach * 0.7, 22);
+            path.quadTo(shoulder - reach * 0.55, 24, shoulder - reach * 0.45, 28);
+            path.quadTo(shoulder - reach * 0.3, 27, shoulder - reach * 0.15, 30);
+            path.closeSubpath();
+            return path;
+        };
+        painter.setPen(outline);
+        // The far wing behind the body, darker.
+        painter.setBrush(scales.darker(170));
+        painter.drawPath(wing(112, 34));
+        // Tail with its spade.
+        const double swing = 4 * std::sin(frame * 2 * M_PI / Frames);
+        QPainterPath tail;
+        tail.moveTo(70, 30);
+        tail.quadTo(44, 40 + swing, 20, 28 - swing);
+        tail.lineTo(22, 32 - swing);
+        tail.quadTo(46, 45 + swing, 72, 37);
+        tail.closeSubpath();
+        QPainterPath spade;
+        spade.moveTo(21, 30 - swing);
+        spade.lineTo(10, 24 - swing);
+        spade.lineTo(12, 34 - swing);
+        spade.closeSubpath();
+        painter.setBrush(scales);
+        painter.drawPath(tail);
+        painter.drawPath(spade);
+        // Legs, each ending in three claws.
+        for (const double hip : { 72.0, 80.0, 100.0, 108.0 }) {
+            QPainterPath leg;
+            leg.moveTo(hip - 3, 34);
+            leg.lineTo(hip - 4, 44);
+            leg.lineTo(hip + 4, 46);
+            leg.lineTo(hip + 1, 42);
+            leg.lineTo(hip + 3, 34);
+            leg.closeSubpath();
+            painter.setBrush(hip == 72.0 || hip == 100.0 ? scales.darker(140) : scales);
+            painter.drawPath(leg);
+        }
+        // Body, neck and head with its horn, jaw and eye.
         QPainterPath body;
-        // Tail, back, neck, head with its snout, and back along the belly;
-        // the tail swings on, so that the beat's way up differs from its way
-        // down.
-        const double tail = 26 + 2 * frame;
-        body.moveTo(tail, 40);
-        body.quadTo(60, 30, 80, 32);
-        body.quadTo(110, 26, 130, 24);
-        body.lineTo(150, 22);
-        body.lineTo(162, 26);
-        body.lineTo(150, 30);
-        body.quadTo(132, 32, 118, 40);
-        body.quadTo(90, 44, 66, 40);
-        body.quadTo(48, 40, tail, 40);
-        painter.setBrush(QColor(0xa8, 0x24, 0x20));
-        painter.drawPath(body);
+        body.addEllipse(QPointF(90, 32), 24, 7);
+        QPainterPath neck;
+        neck.moveTo(104, 28);
+        neck.quadTo(122, 24, 130, 13);
+        neck.lineTo(138, 18);
+        neck.quadTo(126, 32, 110, 37);
+        neck.closeSubpath();
+        QPainterPath head;
+        head.moveTo(128, 12);
+        head.lineTo(122, 5);
+        head.lineTo(134, 10);
+        head.lineTo(152, 12);
+        head.lineTo(166, 16);
+        head.lineTo(152, 18);
+        head.lineTo(162, 22);
+        head.lineTo(140, 22);
+        head.lineTo(130, 19);
+        head.closeSubpath();
+        painter.setBrush(scales);
+        painter.drawPath(body.united(neck).united(head));
+        // The near wing over the body, lighter.
+        painter.setBrush(QColor(0xd8, 0x60, 0x38));
+        painter.drawPath(wing(104, 46));
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0xf0, 0xd0, 0x40));
-        painter.drawEllipse(QPointF(151, 25), 1.5, 1.5);
+        painter.drawEllipse(QPointF(145, 14), 1.5, 1.5);
         painter.restore();
     }
 }

@@ -96,8 +96,9 @@ void serveNewsAndEvents(httptest::TClientWebService &service)
             { "colorlight", "#6080c0" }, { "colordark", "#203050" }, { "displaypriority", 2 },
             { "isseasonal", true } } });
     service.setLiveInformation(128, 3, 41, 2, 17);
-    // The static data's sewer rat and its boss.
-    service.setBoostedRaces(21, 1200);
+    // The village's own rat, the race its world file gives the rats that
+    // roam it, and the warden of its boss codex.
+    service.setBoostedRaces(38, 1200);
     service.setHints({ QJsonObject { { "title", "Hint" },
         { "richText",
             "Alma in the shop east of the square buys the <b>paws</b> of the wolves; see the "

@@ -127,7 +127,8 @@ std::vector<TObjectType> makeObjectTypes()
         ofTests(item(2920, "torch", P::Torch, Expiring, 500)),
         ofTests(thing(2921, "burning torch", P::BurningTorch, Expiring)),
         ofTests(item(3003, "rope", P::Rope, 0, 1800)),
-        ofTests(thing(3264, "sword", P::Sword, Upgradeable)),
+        // The forge's sword goes wherever she carries it, as any weapon does.
+        ofTests(item(3264, "sword", P::Sword, Upgradeable, 0)),
         ofTests(thing(2000, "fountain", P::Fountain, 0), { 32, 1, 1, 3, 200 }),
 
         // Grounds of the worlds: four variants each, chosen by the field.
@@ -245,8 +246,9 @@ const std::vector<TOutfitType> &outfitTypes()
         { 128, "citizen", P::Citizen, true, EWriter::Tests },
         { 21, "rat", P::Rat, false, EWriter::Worlds },
         { 27, "wolf", P::Wolf, false, EWriter::Worlds },
-        // The store's outfit: the citizen's figure, as the player colours it.
-        { 130, "noble", P::Citizen, true, EWriter::Worlds, 128 },
+        // The store's outfit: a noble in a long robe and a golden crown,
+        // coloured, with add-ons and riding as the citizen is.
+        { 130, "noble", P::Noble, true, EWriter::Worlds },
     };
     return types;
 }

@@ -82,6 +82,7 @@ enum class EPicture : quint8 {
     DeadRat,
     DeadWolf,
     Citizen,
+    Noble,
     Rat,
     Wolf,
     Sparkle,
@@ -187,9 +188,6 @@ struct TOutfitType {
     // Drawn with a colour mask for head, body, legs and feet, and with add-ons.
     bool coloured = false;
     EWriter writer = EWriter::Worlds;
-    // Another outfit whose pictures this one wears, by its id; 0 for
-    // pictures of its own.
-    quint16 picturesOf = 0;
 };
 
 struct TEffectType {

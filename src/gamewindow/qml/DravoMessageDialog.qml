@@ -67,7 +67,7 @@ DravoDialog {
                 objectName: "messageText"
 
                 width: messageArea.width
-                text: root.message
+                text: textFormat === Text.RichText ? DravoStyle.withLinkStyle(root.message) : root.message
                 textFormat: root.controller ? root.textFormats[root.controller.messageDialogTextFormat] : Text.PlainText
                 horizontalAlignment: root.textCentered ? Text.AlignHCenter : Text.AlignLeft
                 wrapMode: Text.Wrap

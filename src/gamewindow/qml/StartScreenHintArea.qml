@@ -38,14 +38,9 @@ Rectangle {
         Label {
             objectName: "startScreenHintText"
             Layout.fillWidth: true
-            // Qt's rich text draws an underline through the letters of this
-            // font at its usual sizes, so the links stand out by the colour
-            // the chat's links have; the selector outweighs the hint's own
-            // link colour, which is nearly that of the text.
-            text: root.richText !== ""
-                  ? "<style>a[href] { color: " + DravoStyle.linkColor + "; text-decoration: none; }</style>"
-                    + root.richText
-                  : ""
+            // The link colour outweighs the hint's own, which is nearly that
+            // of the text.
+            text: DravoStyle.withLinkStyle(root.richText)
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             color: DravoStyle.textColor

@@ -62,4 +62,14 @@ QtObject {
     readonly property int marginNarrow: 2
     readonly property int marginRelated: 4
     readonly property int marginUnrelated: 8
+
+    // Qt's rich text draws the underline of this font through the feet of the
+    // letters, and at larger sizes through the letters, so the links of a rich
+    // text we show stand out by the link colour alone. The selector outweighs
+    // a plain "a" rule of the text's own.
+    function withLinkStyle(richText) {
+        return richText !== ""
+               ? "<style>a[href] { color: " + linkColor + "; text-decoration: none; }</style>" + richText
+               : ""
+    }
 }

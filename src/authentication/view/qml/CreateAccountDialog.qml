@@ -301,7 +301,7 @@ DravoDialog {
                         }
                         Label {
                             Layout.preferredWidth: 260
-                            text: qsTrId("create_account_dialog_terms_and_services_which_is_long_text")
+                            text: DravoStyle.withLinkStyle(qsTrId("create_account_dialog_terms_and_services_which_is_long_text"))
                             textFormat: Text.RichText
                             wrapMode: Text.WordWrap
                             color: DravoStyle.textColor
@@ -425,7 +425,7 @@ DravoDialog {
             }
             Label {
                 Layout.fillWidth: true
-                text: qsTrId("create_account_dialog_google_recaptcha_text")
+                text: DravoStyle.withLinkStyle(qsTrId("create_account_dialog_google_recaptcha_text"))
                 textFormat: Text.RichText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

@@ -34,7 +34,7 @@ DravoDialog {
 
         Text {
             Layout.fillWidth: true
-            text: root.balancingData.prefixText || ""
+            text: DravoStyle.withLinkStyle(root.balancingData.prefixText || "")
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
             color: DravoStyle.textColor
@@ -77,7 +77,7 @@ DravoDialog {
         }
         Text {
             Layout.fillWidth: true
-            text: root.balancingData.postfixText || ""
+            text: DravoStyle.withLinkStyle(root.balancingData.postfixText || "")
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
             color: DravoStyle.textColor

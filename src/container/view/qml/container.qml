@@ -115,14 +115,19 @@ DravoSidebarWidget {
                 onClicked: root.controller.onShowConfigurationMenu()
             }
         }
-        Rectangle {
+        Image {
             objectName: "levelUpButton"
             visible: root.controller ? root.controller.levelUpButtonVisible : false
+            source: "/images/icon-container-up.png"
             width: 13
             height: 13
-            color: "#505866"
+            ToolTip.visible: levelUpArea.containsMouse
+            ToolTip.text: qsTrId("context_open_parent_container")
             MouseArea {
+                id: levelUpArea
+
                 anchors.fill: parent
+                hoverEnabled: true
                 onClicked: root.controller.onLevelUpClicked()
             }
         }

@@ -103,7 +103,7 @@ Item {
                     text: root.dialogState === MonsterDialogController.MonsterClassification
                           ? modelData.name + "\n" + qsTrId("monsters_classification_count").arg(modelData.totalMonsters).arg(modelData.knownMonsters)
                           : (modelData.isUnknown ? "?" : modelData.name) + "\n"
-                            + (modelData.isFullyUnlocked ? "\u2713" : modelData.unlockState)
+                            + (modelData.isFullyUnlocked ? "\u2713" : root.stagesText(modelData))
                     // Counts and long names wrap inside the cell.
                     contentItem: Label {
                         textFormat: Text.PlainText
@@ -202,7 +202,7 @@ Item {
                         objectName: "monstersUnlockState"
                         color: DravoStyle.textColor
                         textFormat: Text.PlainText
-                        text: root.race ? root.race.unlockState
+                        text: root.race ? root.stagesText(root.race)
                                           + (root.race.isFullyUnlocked ? qsTrId("monsters_fully_unlocked") : "") : ""
                     }
                     CreatureUnlockProgress {
@@ -413,6 +413,10 @@ Item {
         }
     }
 
+    // A race's unlock state counts stages, not kills: it says so.
+    function stagesText(race) {
+        return race.isUnknown ? race.unlockState : qsTrId("monsters_unlock_stages").arg(race.unlockState)
+    }
     function currentPage() {
         if (!controller)
             return 0

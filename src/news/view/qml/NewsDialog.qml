@@ -133,7 +133,7 @@ DravoDialog {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.RichText
-                        text: modelData.stylesheet + modelData.headline
+                        text: DravoStyle.withLinkStyle(modelData.stylesheet + modelData.headline)
                         color: modelData.isRead ? "#c0c8d0" : DravoStyle.textColor
 
                         MouseArea {
@@ -156,7 +156,7 @@ DravoDialog {
                     clip: true
                     wrapMode: Text.WordWrap
                     textFormat: Text.RichText
-                    text: modelData.stylesheet + modelData.text
+                    text: DravoStyle.withLinkStyle(modelData.stylesheet + modelData.text)
                     color: DravoStyle.textColor
                     onLinkActivated: root.controller.linkClicked(link)
                     onLinkHovered: root.controller.linkHoverChanged(link !== "")

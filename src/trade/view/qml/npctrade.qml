@@ -17,6 +17,11 @@ DravoSidebarWidget {
     readonly property bool buying: controller ? controller.npcIsBuying : true
     readonly property var currentGood: goodsList.currentItem ? goodsList.currentItem.good : null
     readonly property int currentMaximum: currentGood ? currentGood.maximumTradeAmount : 0
+    // The price the OK button names, in the currency of the trade: gold as
+    // the goods' prices read, or the trader's own currency.
+    readonly property string priceInCurrency: !controller ? "0"
+        : controller.currencyIsGold ? qsTrId("npc_trade_item_price").arg(controller.buyOrSellPrice)
+        : controller.buyOrSellPrice + " " + controller.currencyName
     property string selectedGoodName: currentGood ? currentGood.name : ""
     property real _savedScrollPosition: -1
     // The style's buttons are wider than the sidebar allows for a row of two
@@ -457,7 +462,7 @@ DravoSidebarWidget {
                                                : "npc_trade_select_goods_to_sell_tooltip")
                           : qsTrId(root.buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip")
                             .arg(amountSlider.value).arg(root.selectedGoodName)
-                            .arg(root.controller ? root.controller.buyOrSellPrice : "0")
+                            .arg(root.priceInCurrency)
                 }
                 Timer {
                     id: okCooldown
