@@ -22,7 +22,9 @@ int main(int argc, char **argv)
         set = EAssetSet::TestsWithWorlds;
     if (arguments.removeAll(QStringLiteral("--readable")) > 0)
         set = EAssetSet::Readable;
-    if (arguments.size() != 1) {
+    // Anything else that looks like an option is refused rather than taken for
+    // the base directory: "--help" would otherwise become a directory of assets.
+    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: assetgenerator [--damaged] [--worlds | --readable] <base directory>\n");
         return 2;
     }
