@@ -85,12 +85,8 @@ TEST_F(ClientWorldBrowseFieldTest, TheWindowShowsTheFieldsObjectsAndWhatIsDragge
         << m_output.toStdString();
 
     // Into the backpack through its slot in the inventory panel.
-    const QRectF source = itemRect(QStringLiteral("containerSlot1"));
-    const QPointF backpack = itemRect(QStringLiteral("inventorySlot3")).center();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("drag containerSlot1 16 16 %1 %2")
-                                   .arg(backpack.x() - source.left())
-                                   .arg(backpack.y() - source.top())),
-        QStringLiteral("ok"));
+    dragSlotOnto(QStringLiteral("containerSlot1"), QStringLiteral("inventorySlot3"));
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(MoveOpcode) == 1; })) << receivedOpcodes();
     EXPECT_TRUE(waitUntil([&] { return backpackHolds(rope) && !fieldHolds(field, rope); }))
         << "the rope left the field for the backpack";
@@ -106,12 +102,8 @@ TEST_F(ClientWorldBrowseFieldTest, TheWindowShowsTheFieldsObjectsAndWhatIsDragge
         << " after " << capacityBefore;
 
     // The shield in her left hand dropped into the window lands on the field.
-    const QRectF hand = itemRect(QStringLiteral("inventorySlot5"));
-    const QPointF emptySlot = itemRect(QStringLiteral("containerSlot1")).center();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("drag inventorySlot5 16 16 %1 %2")
-                                   .arg(emptySlot.x() - hand.left())
-                                   .arg(emptySlot.y() - hand.top())),
-        QStringLiteral("ok"));
+    dragSlotOnto(QStringLiteral("inventorySlot5"), QStringLiteral("containerSlot1"));
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitUntil([&] {
         const std::vector<quint16> objects = m_world.objectsAt(field);
         return std::count(objects.begin(), objects.end(), shield) == 2 && !m_world.inventoryObject(5);

@@ -108,19 +108,6 @@ protected:
             << worldsView();
     }
 
-    // Drags one slot onto another with the left button, as a hand would.
-    void dragSlotOnto(const QString &from, const QString &to)
-    {
-        const QRectF source = itemRect(from);
-        const QPointF target = itemRect(to).center();
-        ASSERT_FALSE(source.isNull() || target.isNull()) << m_output.toStdString();
-        ASSERT_EQ(runDriverCommand(QStringLiteral("drag %1 16 16 %2 %3")
-                                       .arg(from)
-                                       .arg(target.x() - source.left())
-                                       .arg(target.y() - source.top())),
-            QStringLiteral("ok"));
-    }
-
     void dragTheCoinsOutAndMoveTwentyFive(const QString &modifiers);
 
     // The moves the world received, each cut to its sixteen bytes: opcode,

@@ -92,6 +92,19 @@ protected:
         writeOptions(document);
     }
 
+    // Drags one slot onto another item with the left button, as a hand would.
+    void dragSlotOnto(const QString &from, const QString &to)
+    {
+        const QRectF source = itemRect(from);
+        const QPointF target = itemRect(to).center();
+        ASSERT_FALSE(source.isNull() || target.isNull()) << m_output.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("drag %1 16 16 %2 %3")
+                                       .arg(from)
+                                       .arg(target.x() - source.left())
+                                       .arg(target.y() - source.top())),
+            QStringLiteral("ok"));
+    }
+
     // In the world, with the map window shown; its place in the window.
     void enterTheWorld()
     {
