@@ -67,8 +67,7 @@ protected:
     }
 
     // The inventory's Store Inbox button clicked, once the inbox is shown or
-    // gone as the click makes it: the button keeps the keyboard, as a
-    // control does after a click.
+    // gone as the click makes it.
     void clickTheStoreInboxButton()
     {
         const bool wasShown = storeInboxShown();
@@ -76,9 +75,9 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return storeInboxShown() != wasShown; })) << m_output.toStdString();
     }
 
-    // The Server Log's tab chosen, and the keyboard on the Store Inbox
-    // button again: the inbox closed and opened anew.
-    void chooseTheServerLogWithTheKeyboardOnTheInboxButton()
+    // The Server Log's tab chosen, and the Store Inbox button clicked twice
+    // after it: the inbox closed and opened anew.
+    void chooseTheServerLogAndClickTheInboxButtonTwice()
     {
         ASSERT_TRUE(ok(QStringLiteral("click chatTab1 10 5")));
         clickTheStoreInboxButton();
@@ -253,10 +252,10 @@ TEST_F(ClientWorldErrandsTourTest, TheFirstLineAfterATradeAndMessageToReachesTom
         << property(QStringLiteral("chatInput text")).toStdString() << worldsView();
 }
 
-// With the keyboard on the inventory's Store Inbox button, "Message to
-// Tomas Ashdown" from his menu on the map and then in the battle list, the
-// Server Log chosen: each time the line typed at once goes to Tomas and no
-// key closes the inbox.
+// After a click on the inventory's Store Inbox button, "Message to Tomas
+// Ashdown" from his menu on the map and then in the battle list, the Server
+// Log chosen: each time the line typed at once goes to Tomas and no key
+// closes the inbox.
 TEST_F(ClientWorldErrandsTourTest, TheLineTypedRightAfterMessageToFromTheMapOrTheBattleListReachesTomas)
 {
     enterTheVillage();
@@ -271,7 +270,7 @@ TEST_F(ClientWorldErrandsTourTest, TheLineTypedRightAfterMessageToFromTheMapOrTh
     typeToTomasAtOnce(QStringLiteral("hello there"), QStringLiteral("easy prey"), ETab::New);
     ASSERT_FALSE(HasFatalFailure());
 
-    chooseTheServerLogWithTheKeyboardOnTheInboxButton();
+    chooseTheServerLogAndClickTheInboxButtonTwice();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(chooseFromMenu(
         QStringLiteral("battleListEntry%1 40 8").arg(tomasID), QStringLiteral("Message to Tomas Ashdown")))
@@ -295,7 +294,7 @@ TEST_F(ClientWorldErrandsTourTest,
     typeToTomasAtOnce(QStringLiteral("hello there"), QStringLiteral("easy prey"), ETab::New);
     ASSERT_FALSE(HasFatalFailure());
 
-    chooseTheServerLogWithTheKeyboardOnTheInboxButton();
+    chooseTheServerLogAndClickTheInboxButtonTwice();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(click(QStringLiteral("chatOpenChannelButton")), QStringLiteral("ok"));
     ASSERT_TRUE(showsSoon(QStringLiteral("openChannelNameField"))) << m_output.toStdString();

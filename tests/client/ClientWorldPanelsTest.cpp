@@ -249,4 +249,26 @@ TEST_F(ClientWorldPanelsTest, TheTooltipOfAVipReadsItsName)
     EXPECT_GE(shown.box.width(), shown.naturalWidth) << rectText(shown.box);
 }
 
+// Resting on a state's icon, the pointer calls up what the state is: the
+// world's character has not eaten, and the first icon says she is hungry,
+// in letters that stand out from the tooltip's ground.
+TEST_F(ClientWorldPanelsTest, TheIconOfAStateSaysWhatItIsWhenHovered)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([this] {
+        const QImage grab = grabWindow();
+        const QRectF states = itemRect(QStringLiteral("playerStatesBar"));
+        return !grab.isNull() &&
+            grab.pixelColor(states.topLeft().toPoint() + QPoint(2, 2)).name() == HungryFlag.name();
+    })) << "no hungry icon first in the states bar";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move playerStatesBar 5 5")), QStringLiteral("ok"));
+    TShownTooltip shown;
+    EXPECT_TRUE(waitUntil([&] {
+        shown = shownTooltip();
+        return shown.text == QLatin1String("You are hungry.");
+    })) << "the tooltip reads \""
+        << shown.text.toStdString() << "\"";
+    EXPECT_GT(shown.inkPixels, 40) << "no text stands out from the tooltip's ground";
+}
+
 } // namespace

@@ -285,7 +285,9 @@ using ClientWorldSidebarButtonsTest = clienttest::ClientDemoFixture;
 
 // The buttons beside the map show what they do: "+" adds a sidebar, which
 // takes the map's width, and "-", shown as a button to press once there is
-// a sidebar to remove, removes it and gives the map its room back.
+// a sidebar to remove, removes it and gives the map its room back. Hovered,
+// each says what it does, or, while it can do nothing, why: a disabled
+// button showed no tooltip at all.
 TEST_F(ClientWorldSidebarButtonsTest, TheButtonsBesideTheMapShowTheirSignsAndGiveTheMapItsRoomBack)
 {
     enterTheVillage();
@@ -298,6 +300,19 @@ TEST_F(ClientWorldSidebarButtonsTest, TheButtonsBesideTheMapShowTheirSignsAndGiv
     EXPECT_GE(signPixels(shown, itemRect(add)), 4) << "a blank add button";
     EXPECT_GE(signPixels(shown, itemRect(remove)), 4) << "a blank remove button";
     EXPECT_EQ(property(remove + QStringLiteral(" enabled")), QStringLiteral("false"));
+    // Hovered, the remove button says why it does nothing yet, and the add
+    // button what it does.
+    const auto saysWhenHovered = [&](const QString &button, const QString &text) {
+        runDriverCommand(QStringLiteral("move %1 8 8").arg(button));
+        TShownTooltip shown;
+        const bool said = waitUntil([&] {
+            shown = shownTooltip();
+            return shown.text == text && shown.inkPixels > 40;
+        });
+        EXPECT_TRUE(said) << button.toStdString() << " says \"" << shown.text.toStdString() << "\"";
+    };
+    saysWhenHovered(remove, QStringLiteral("This sidebar cannot be closed"));
+    saysWhenHovered(add, QStringLiteral("Open another sidebar"));
 
     ASSERT_EQ(click(add), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
@@ -306,6 +321,7 @@ TEST_F(ClientWorldSidebarButtonsTest, TheButtonsBesideTheMapShowTheirSignsAndGiv
     ASSERT_TRUE(waitUntil([&] { return property(remove + QStringLiteral(" enabled")) == "true"; }));
     shown = grabWindow();
     EXPECT_GE(signPixels(shown, itemRect(remove)), 4) << "a blank remove button";
+    saysWhenHovered(remove, QStringLiteral("Close the sidebar next to the game window"));
 
     ASSERT_EQ(click(remove), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("mapWindowPane")).width() == mapWidth; }))

@@ -174,8 +174,10 @@ TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSe
             { EGameActionType::ContextMenu, EGameActionType::StashOpenRetrieveDialog }, 9 },
         { "a take-able type goes on the loot list", ids::GoldCoin,
             { EGameActionType::ContextMenu, EGameActionType::AddToLootBlackWhitelist }, 0 },
-        { "a type with a cyclopedia page", ids::Sword,
-            { EGameActionType::ContextMenu, EGameActionType::OpenCyclopedia }, 0 },
+        { "a take-able type with a cyclopedia page", ids::Sword,
+            { EGameActionType::ContextMenu, EGameActionType::OpenCyclopedia,
+                EGameActionType::AddToLootBlackWhitelist },
+            0 },
         { "a type the appearances do not know", 9999, {}, 0 },
     };
     for (const Case &test : cases) {

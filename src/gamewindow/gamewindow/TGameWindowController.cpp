@@ -5,6 +5,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "gamewindow/frame/IEventFilterModes.h"
+#include "gamewindow/gamewindow/TChatInputKeyboardKeeper.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
@@ -89,6 +90,13 @@ void TGameWindowController::initialize()
         m_pContainerItem->setProperty("backgroundImageVisible", true);
     connect(this, SIGNAL(bindFocusToChatInput()), pItem, SLOT(bindFocusToChatInput()));
     connect(this, SIGNAL(releaseFocusFromChatInput()), pItem, SLOT(releaseFocusFromChatInput()));
+    auto *pKeyboardKeeper = new TChatInputKeyboardKeeper(pItem);
+    connect(this, &TGameWindowController::bindFocusToChatInput, pKeyboardKeeper,
+        [pKeyboardKeeper]() { pKeyboardKeeper->setChatInputKeepsKeyboard(true); });
+    connect(this, &TGameWindowController::releaseFocusFromChatInput, pKeyboardKeeper,
+        [pKeyboardKeeper]() { pKeyboardKeeper->setChatInputKeepsKeyboard(false); });
+    connect(pKeyboardKeeper, &TChatInputKeyboardKeeper::keyboardLeftOnControl, this,
+        &TGameWindowController::onRequestBindFocusToChatInput);
 
     // Both live as children of the game window item.
     m_pDragAndDropController =

@@ -17,31 +17,52 @@ Column {
 
     spacing: DravoStyle.marginNarrow
 
-    DravoButton {
-        objectName: root.position + "SidebarAddButton"
+    // A button whose tooltip shows also while it is disabled: a disabled
+    // control is not hovered, and the player would not learn why the button
+    // does nothing.
+    component SidebarButton: Item {
+        id: button
+
+        property alias name: face.objectName
+        property alias sign: face.text
+        property bool possible: false
+        property string tooltip
+        property string notPossibleTooltip
+        signal clicked()
+
         width: 16
         height: 16
-        padding: 0
-        font.bold: true
-        font.pixelSize: DravoStyle.fontSizeLarge
-        text: "+"
-        enabled: root.controller !== null && root.controller.canOpenSidebar
-        ToolTip.visible: hovered
-        ToolTip.text: enabled ? qsTrId("sidebar_manager_add_tooltip") : qsTrId("sidebar_manager_add_not_possible_tooltip")
+        DravoButton {
+            id: face
+
+            anchors.fill: parent
+            padding: 0
+            font.bold: true
+            font.pixelSize: DravoStyle.fontSizeLarge
+            enabled: button.possible
+            onClicked: button.clicked()
+        }
+        HoverHandler {
+            id: hover
+        }
+        ToolTip.visible: hover.hovered
+        ToolTip.text: possible ? tooltip : notPossibleTooltip
+    }
+
+    SidebarButton {
+        name: root.position + "SidebarAddButton"
+        sign: "+"
+        possible: root.controller !== null && root.controller.canOpenSidebar
+        tooltip: qsTrId("sidebar_manager_add_tooltip")
+        notPossibleTooltip: qsTrId("sidebar_manager_add_not_possible_tooltip")
         onClicked: root.controller.openAdditionalSidebar(root.position)
     }
-    DravoButton {
-        objectName: root.position + "SidebarRemoveButton"
-        width: 16
-        height: 16
-        padding: 0
-        font.bold: true
-        font.pixelSize: DravoStyle.fontSizeLarge
-        text: "\u2212"
-        enabled: root.canRemove
-        ToolTip.visible: hovered
-        ToolTip.text: enabled ? qsTrId("sidebar_manager_remove_tooltip")
-                              : qsTrId("sidebar_manager_remove_not_possible_tooltip")
+    SidebarButton {
+        name: root.position + "SidebarRemoveButton"
+        sign: "\u2212"
+        possible: root.canRemove
+        tooltip: qsTrId("sidebar_manager_remove_tooltip")
+        notPossibleTooltip: qsTrId("sidebar_manager_remove_not_possible_tooltip")
         onClicked: root.controller.closeSidebarClosestToGamewindow(root.position)
     }
 }

@@ -187,7 +187,6 @@ Item {
             }
             Button {
                 objectName: "chatCloseChannelButton"
-                focusPolicy: Qt.NoFocus
                 text: "x"
                 visible: root.chatChannelModel !== null && root.chatChannelModel.canBeClosed
                 Layout.preferredWidth: 22
@@ -196,7 +195,6 @@ Item {
             }
             Button {
                 objectName: "chatOpenChannelButton"
-                focusPolicy: Qt.NoFocus
                 text: "+"
                 Layout.preferredWidth: 22
                 Layout.fillHeight: true
@@ -204,7 +202,6 @@ Item {
             }
             Button {
                 objectName: "chatIgnoreListButton"
-                focusPolicy: Qt.NoFocus
                 text: "!"
                 highlighted: root.chatController !== null && root.chatController.messageIgnoredFlash
                 Layout.preferredWidth: 22
@@ -213,7 +210,6 @@ Item {
             }
             Button {
                 objectName: "chatLocateOptionsButton"
-                focusPolicy: Qt.NoFocus
                 text: "?"
                 enabled: root.chatController !== null && root.chatController.locateOptionsAvailable
                 highlighted: root.chatController !== null && root.chatController.locateSuppressedFlash
@@ -292,11 +288,8 @@ Item {
             Layout.fillWidth: true
             spacing: DravoStyle.marginNarrow
 
-            // The console's buttons, these and the tab bar's, leave the
-            // keyboard to the input line: a line typed after a click lands there.
             DravoButton {
                 objectName: "chatSpeechVolumeButton"
-                focusPolicy: Qt.NoFocus
                 text: root.currentSpeechVolume < 0 ? "w" : root.currentSpeechVolume > 0 ? "y" : "s"
                 Layout.preferredWidth: 26
                 onClicked: {
@@ -333,7 +326,6 @@ Item {
             }
             DravoButton {
                 objectName: "chatModeButton"
-                focusPolicy: Qt.NoFocus
                 text: root.chatController && root.chatController.chatMode !== 0 ? "on" : "off"
                 Layout.preferredWidth: 32
                 onClicked: root.chatController.onChatModeButtonClicked()

@@ -326,15 +326,12 @@ DravoSidebarPanel {
                     HoverHandler {
                         id: stateHover
                     }
-                    // The resting area's text comes from the server: plain text.
+                    // The resting area's text comes from the server: the
+                    // tooltip shows it as plain text, in the tooltips' colours.
                     DravoToolTip {
                         visible: stateHover.hovered && modelData.tooltip !== ""
                         delay: 500
-                        contentItem: Text {
-                            text: modelData.tooltip
-                            textFormat: Text.PlainText
-                            color: DravoStyle.textColor
-                        }
+                        text: modelData.tooltip
                     }
                 }
             }

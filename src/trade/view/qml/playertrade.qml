@@ -113,12 +113,9 @@ DravoSidebarWidget {
                 color: DravoStyle.labelTextColor
             }
             // The buttons share the row, each at least as wide as its caption.
-            // They leave the keyboard with the chat: the accept button hides
-            // once clicked, and the player's next line would go nowhere.
             DravoButton {
                 id: acceptButton
                 objectName: "playerTradeAcceptButton"
-                focusPolicy: Qt.NoFocus
                 Layout.fillWidth: true
                 Layout.minimumWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitWidth: 60
@@ -134,7 +131,6 @@ DravoSidebarWidget {
             }
             DravoButton {
                 objectName: "playerTradeRejectButton"
-                focusPolicy: Qt.NoFocus
                 Layout.fillWidth: acceptButton.visible
                 Layout.minimumWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitWidth: 60
