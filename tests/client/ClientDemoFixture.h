@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(m_storeImages.start());
         dravo::gameworld::serveStorePictures(m_storeImages);
         m_world.setStoreImageBaseUrl(m_storeImages.baseUrl().toString());
-        logintest::demonstration::serveNewsAndEvents(m_web);
+        logintest::demonstration::serveNewsAndEvents(m_web, [this] { return m_world.playersOnline(); });
     }
 
     bool shown(const QString &name)

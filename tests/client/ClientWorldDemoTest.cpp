@@ -132,10 +132,12 @@ TEST_F(ClientWorldDemoTest, TheStartScreenTellsTheHintTodaysEventTheLiveNumbersA
         return texts(QStringLiteral("textTooltip"))
             .contains(QLatin1String("Harvest Fair: / Stalls in the village square"));
     })) << texts(QStringLiteral("textTooltip")).toStdString();
-    for (const char *told : { "|Players online:|128|", "|Twitch:|3 streams, 41 viewers|",
-             "|Boosted creature:|Rat|", "|Boosted boss:|The Old Warden" }) {
-        EXPECT_TRUE(waitUntil([&] { return texts(information).contains(QLatin1String(told)); }))
-            << told << " in " << texts(information).toStdString();
+    // The players online are the world's own, not a number of a crowded world.
+    const QString online = QStringLiteral("|Players online:|%1|").arg(m_world.playersOnline());
+    for (const QString &told : { online, QStringLiteral("|Twitch:|3 streams, 41 viewers|"),
+             QStringLiteral("|Boosted creature:|Rat|"), QStringLiteral("|Boosted boss:|The Old Warden") }) {
+        EXPECT_TRUE(waitUntil([&] { return texts(information).contains(told); }))
+            << told.toStdString() << " in " << texts(information).toStdString();
     }
 
     // Beside the login form, the logo and the buttons at the foot, in the

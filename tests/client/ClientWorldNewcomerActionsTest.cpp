@@ -588,4 +588,54 @@ TEST_F(ClientWorldNewcomerActionsTest, LootDraggedFromACorpseIntoTheBackpackArri
             << type.toStdString() << " in " << backpack.join(' ').toStdString();
 }
 
+// What she carries weighs on her capacity: the sword dropped from the
+// backpack where she stands frees its own weight, picked up onto the
+// backpack again takes it; the panel and the world agree.
+TEST_F(ClientWorldNewcomerActionsTest, TheSwordDroppedAndPickedUpMovesTheCapacityByItsWeight)
+{
+    const dravo::worldobjects::TObjectType *pSword =
+        dravo::worldobjects::findObjectType(QStringLiteral("sword"));
+    ASSERT_NE(pSword, nullptr);
+    ASSERT_GT(pSword->weight, 0u) << "a sword weighs something";
+    const QString sword = QString::number(pSword->id);
+    const auto capacityIs = [&](quint32 hundredths) {
+        return waitUntil([&] {
+            return m_world.playerValues().capacity == hundredths &&
+                property(QStringLiteral("capacityValue text")) == QString::number(hundredths / 100);
+        });
+    };
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    QString slot;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int index = 0; index < 8 && slot.isEmpty(); ++index) {
+            const QString name = QStringLiteral("containerSlot%1").arg(index);
+            if (property(name + QStringLiteral(" objectAppearanceInstanceTypeId")) == sword)
+                slot = name;
+        }
+        return !slot.isEmpty();
+    })) << texts(QStringLiteral("containerWindow@0")).toStdString();
+    const quint32 carrying = m_world.playerValues().capacity;
+    ASSERT_TRUE(capacityIs(carrying));
+
+    const QRectF map = itemRect(QStringLiteral("mapWindow"));
+    const QPointF field = map.topLeft() + fieldCentre(m_playerX, m_playerY);
+    const QRectF from = itemRect(slot);
+    ASSERT_TRUE(ok(
+        QStringLiteral("drag %1 16 16 %2 %3").arg(slot).arg(field.x() - from.x()).arg(field.y() - from.y())));
+    EXPECT_TRUE(capacityIs(carrying + pSword->weight))
+        << property(QStringLiteral("capacityValue text")).toStdString() << " " << worldsView();
+
+    const QRectF backpack = itemRect(QStringLiteral("inventorySlot3"));
+    ASSERT_TRUE(ok(QStringLiteral("drag mapWindow %1 %2")
+                       .arg(at(m_playerX, m_playerY))
+                       .arg(QStringLiteral("%1 %2")
+                                .arg(backpack.center().x() - map.x())
+                                .arg(backpack.center().y() - map.y()))));
+    EXPECT_TRUE(capacityIs(carrying))
+        << property(QStringLiteral("capacityValue text")).toStdString() << " " << worldsView();
+}
+
 } // namespace

@@ -179,8 +179,8 @@ TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTh
 
 // What an applied wheel changes is the character's, as the world tells her
 // values anew; she entered with her own 200 hit points and 470 ounces and
-// the 1,830 hit points and 425 ounces of the world's wheel, and carries
-// 345.45 ounces of them. The 36 points
+// the 1,830 hit points and 425 ounces of the world's wheel, less what she
+// carries, as the world counts it. The 36 points
 // left, on the top-right capacity tile, give 180 ounces; then the 35 points
 // of the other capacity tile, moved to the bottom-right root tile of hit
 // points, take 175 ounces back and give 105 hit points. Her mana stays as it
@@ -195,7 +195,8 @@ TEST_F(ClientWorldSkillWheelDialogTest, TheAppliedWheelsHitPointsAndCapacityBeco
     };
     const QString capacity = QStringLiteral("capacityValue text");
     ASSERT_EQ(mostHitpoints(), QStringLiteral("2030"));
-    ASSERT_EQ(property(capacity), QStringLiteral("549"));
+    const quint32 entered = m_world.playerValues().capacity / 100;
+    ASSERT_EQ(property(capacity), QString::number(entered));
     const QString mostMana = property(QStringLiteral("statusBarMana text")).section(QLatin1Char('/'), 1);
 
     rightClickTile(9);
@@ -210,7 +211,8 @@ TEST_F(ClientWorldSkillWheelDialogTest, TheAppliedWheelsHitPointsAndCapacityBeco
         << summary.toStdString();
     ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("true")));
     click(QStringLiteral("skillWheelApply"));
-    EXPECT_TRUE(waitForProperty(capacity, QStringLiteral("729"))) << property(capacity).toStdString();
+    EXPECT_TRUE(waitForProperty(capacity, QString::number(entered + 180)))
+        << property(capacity).toStdString();
     EXPECT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("false")));
     EXPECT_EQ(mostHitpoints(), QStringLiteral("2030"));
 
@@ -225,7 +227,8 @@ TEST_F(ClientWorldSkillWheelDialogTest, TheAppliedWheelsHitPointsAndCapacityBeco
     click(QStringLiteral("skillWheelApply"));
     EXPECT_TRUE(waitUntil([&] { return mostHitpoints() == QStringLiteral("2135"); }))
         << mostHitpoints().toStdString();
-    EXPECT_TRUE(waitForProperty(capacity, QStringLiteral("554"))) << property(capacity).toStdString();
+    EXPECT_TRUE(waitForProperty(capacity, QString::number(entered + 180 - 175)))
+        << property(capacity).toStdString();
     EXPECT_EQ(property(QStringLiteral("statusBarMana text")).section(QLatin1Char('/'), 1), mostMana);
 }
 

@@ -513,7 +513,8 @@ TEST_F(ClientWorldStorePurchasesTest, AHealthPotionBoughtIsDrunkFromAnActionButt
 }
 
 // Food bought in the store is food: the cake moved from the store inbox into
-// the backpack is eaten with Use from its menu, as an apple is.
+// the backpack is eaten with Use from its menu, as an apple is, and feeds her
+// for the cake's own time, longer than an apple does.
 TEST_F(ClientWorldStorePurchasesTest, ACakeBoughtIsEatenFromTheBackpack)
 {
     const auto cakesInTheBackpack = [&] {
@@ -535,7 +536,10 @@ TEST_F(ClientWorldStorePurchasesTest, ACakeBoughtIsEatenFromTheBackpack)
     const quint16 fedBefore = m_world.playerValues().foodSeconds;
     ASSERT_TRUE(chooseFromMenu(QStringLiteral("containerSlot0 16 16"), QStringLiteral("Use")));
     EXPECT_TRUE(waitUntil([&] { return cakesInTheBackpack() == 0; })) << worldsView();
-    EXPECT_GT(m_world.playerValues().foodSeconds, fedBefore);
+    const auto *pCake = dravo::worldobjects::findObjectType(QStringLiteral("fresh cake"));
+    EXPECT_GT(pCake->foodSeconds, dravo::worldobjects::findObjectType(QStringLiteral("apple"))->foodSeconds);
+    // She eats ahead for an hour at most.
+    EXPECT_EQ(m_world.playerValues().foodSeconds, std::min(fedBefore + pCake->foodSeconds, 60 * 60));
     EXPECT_TRUE(waitUntil(
         [&] { return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) != cake(); }));
     EXPECT_FALSE(

@@ -87,6 +87,9 @@ public:
     // list: each one the world lets in with the outfit it wears and the level
     // it has reached, and the main character as the store made it.
     QJsonArray accountCharacters() const;
+    // The players in the world now, for the start screen's live number: every
+    // player standing in it, and the account's own character while she plays.
+    int playersOnline() const;
     // Time between the steps of a path; a single step is answered at once.
     void setStepInterval(int milliseconds);
     // What the world sends without being asked waits, as behind a slow

@@ -151,4 +151,11 @@ void TScriptedWorld::exchangeCharacter(TOtherCharacter &other)
     showPartyShields();
 }
 
+int TScriptedWorld::playersOnline() const
+{
+    const bool playing = m_pServer != nullptr && m_pServer->isConnected(m_GameEndpoint);
+    return static_cast<int>(std::count_if(m_Creatures.begin(), m_Creatures.end(),
+        [&](const auto &entry) { return entry.second.type == 0 && (entry.first != playerID() || playing); }));
+}
+
 } // namespace dravo::testserver

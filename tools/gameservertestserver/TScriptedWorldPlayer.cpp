@@ -5,7 +5,6 @@
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace dravo::testserver {
 
@@ -37,12 +36,7 @@ constexpr int MostFoodSeconds = 60 * 60;
 int nutrition(quint16 typeID)
 {
     const worldobjects::TObjectType *pType = worldobjects::findObjectType(typeID);
-    const char *name = pType != nullptr ? pType->name : "";
-    if (std::strcmp(name, "ham") == 0)
-        return 6 * 60;
-    if (std::strcmp(name, "cheese") == 0)
-        return 3 * 60;
-    return 2 * 60;
+    return pType != nullptr ? pType->foodSeconds : 0;
 }
 
 } // namespace

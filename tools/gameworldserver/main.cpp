@@ -97,7 +97,7 @@ int main(int argc, char **argv)
         serviceAccount.survey = logintest::demonstration::survey();
         service.setAccount(serviceAccount);
         service.setCharacterSource([&world] { return world.accountCharacters(); });
-        logintest::demonstration::serveNewsAndEvents(web);
+        logintest::demonstration::serveNewsAndEvents(web, [&world] { return world.playersOnline(); });
         if (!service.start() || !web.start()) {
             std::fprintf(stderr, "gameworldserver: cannot listen on 127.0.0.1 for the login service\n");
             return 1;

@@ -76,6 +76,8 @@ TScriptedReply TClientWebService::answer(const TRecordedRequest &request) const
             QJsonDocument(QJsonObject { { "eventlist", taggedEvents() }, { "errorCode", 0 } }));
     if (type == "cacheinfo" || type == "boostedcreature") {
         QJsonObject reply = type == "cacheinfo" ? m_LiveInformation : m_BoostedRaces;
+        if (type == "cacheinfo" && m_PlayersOnlineSource)
+            reply.insert("playersonline", m_PlayersOnlineSource());
         reply.insert("errorCode", 0);
         return TScriptedReply::json(QJsonDocument(reply));
     }

@@ -9,6 +9,8 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace httptest {
 
@@ -41,6 +43,8 @@ public:
     // The players online and the streams; zero until set.
     void setLiveInformation(
         int playersOnline, int twitchStreams, int twitchViewers, int youTubeStreams, int youTubeViewers);
+    // Asked at each answer, the players online replace the number given above.
+    void setPlayersOnlineSource(std::function<int()> source) { m_PlayersOnlineSource = std::move(source); }
     // The boosted creature's and boss's races; none until set.
     void setBoostedRaces(int creatureRace, int bossRace);
     // The hints document served at hintsUrl(); an empty array until set.
@@ -67,6 +71,7 @@ private:
     QList<TNewsItem> m_News;
     QJsonArray m_Events;
     QJsonObject m_LiveInformation;
+    std::function<int()> m_PlayersOnlineSource;
     QJsonObject m_BoostedRaces;
     QJsonArray m_Hints;
     QString m_TextTag;

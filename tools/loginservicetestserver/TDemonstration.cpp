@@ -68,7 +68,7 @@ QJsonObject survey()
         { "endtimestamp", QDateTime::currentSecsSinceEpoch() + 30 * Day } };
 }
 
-void serveNewsAndEvents(httptest::TClientWebService &service)
+void serveNewsAndEvents(httptest::TClientWebService &service, std::function<int()> playersOnline)
 {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     service.setNews(1,
@@ -95,7 +95,9 @@ void serveNewsAndEvents(httptest::TClientWebService &service)
             { "name", "Wolf Moon" }, { "description", "The wolves east of the bridge hunt in packs" },
             { "colorlight", "#6080c0" }, { "colordark", "#203050" }, { "displaypriority", 2 },
             { "isseasonal", true } } });
-    service.setLiveInformation(128, 3, 41, 2, 17);
+    // The players online are the world's, asked at each answer.
+    service.setLiveInformation(0, 3, 41, 2, 17);
+    service.setPlayersOnlineSource(std::move(playersOnline));
     // The village's own rat, the race its world file gives the rats that
     // roam it, and the warden of its boss codex.
     service.setBoostedRaces(38, 1200);

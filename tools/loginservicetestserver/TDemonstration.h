@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 namespace httptest {
 class TClientWebService;
 }
@@ -38,8 +40,8 @@ QString closedWorldRefusal();
 QJsonObject survey();
 // The client web service's news of the village and the events of the
 // calendar, around today, and the start screen's hints, live numbers and
-// boosted creature and boss.
-void serveNewsAndEvents(httptest::TClientWebService &service);
+// boosted creature and boss; the players online as the world counts them.
+void serveNewsAndEvents(httptest::TClientWebService &service, std::function<int()> playersOnline);
 
 } // namespace demonstration
 

@@ -32,7 +32,8 @@ int main(int argc, char **argv)
         account.eMailCode = parser.positionalArguments().constFirst();
     service.setAccount(account);
     httptest::TClientWebService web;
-    logintest::demonstration::serveNewsAndEvents(web);
+    // No world runs beside it to count its players: no one is online.
+    logintest::demonstration::serveNewsAndEvents(web, [] { return 0; });
     if (!service.start() || !web.start()) {
         std::fprintf(stderr, "loginservicetestserver: cannot listen on 127.0.0.1\n");
         return 1;

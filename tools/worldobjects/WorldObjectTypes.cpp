@@ -97,6 +97,12 @@ TObjectType noted(TObjectType type, const char *inspectionNote)
     return type;
 }
 
+TObjectType eaten(TObjectType type, quint16 foodSeconds)
+{
+    type.foodSeconds = foodSeconds;
+    return type;
+}
+
 TObjectType uncountable(TObjectType type)
 {
     type.countable = false;
@@ -128,7 +134,7 @@ std::vector<TObjectType> makeObjectTypes()
         ofTests(thing(2921, "burning torch", P::BurningTorch, Expiring)),
         ofTests(item(3003, "rope", P::Rope, 0, 1800)),
         // The forge's sword goes wherever she carries it, as any weapon does.
-        ofTests(item(3264, "sword", P::Sword, Upgradeable, 0)),
+        ofTests(noted(item(3264, "sword", P::Sword, Upgradeable, 3500), "a blade the forge raises in tier")),
         ofTests(thing(2000, "fountain", P::Fountain, 0), { 32, 1, 1, 3, 200 }),
 
         // Grounds of the worlds: four variants each, chosen by the field.
@@ -178,9 +184,10 @@ std::vector<TObjectType> makeObjectTypes()
         thing(2592, "market", P::MarketBoard, Unmovable | Usable),
 
         container(2854, "backpack", P::Backpack, Takeable, 20, 1800),
-        item(3600, "cheese", P::Cheese, Cumulative, 40, 0, Food),
-        item(3601, "ham", P::Ham, Cumulative, 200, 0, Food),
-        item(3602, "apple", P::Apple, Cumulative, 15, 0, Food),
+        // Each food feeds for its own time, a meal longer than a bite.
+        eaten(item(3600, "cheese", P::Cheese, Cumulative, 40, 0, Food), 3 * 60),
+        eaten(item(3601, "ham", P::Ham, Cumulative, 200, 0, Food), 6 * 60),
+        eaten(item(3602, "apple", P::Apple, Cumulative, 15, 0, Food), 2 * 60),
         item(3603, "wolf paw", P::WolfPaw, Cumulative, 50, 0, CreatureProducts),
         // The sword's note holds markup and a remote picture, as a world's
         // may: the client shows its words and fetches nothing.
@@ -219,7 +226,7 @@ std::vector<TObjectType> makeObjectTypes()
         item(7876, "health potion", P::HealthPotion, Cumulative | MultiUse, 180),
         item(268, "mana potion", P::ManaPotion, Cumulative | MultiUse, 180),
         item(3612, "great mana potion", P::GreatManaPotion, Cumulative | MultiUse, 310),
-        item(3613, "fresh cake", P::Cake, Cumulative, 500, 0, Food),
+        eaten(item(3613, "fresh cake", P::Cake, Cumulative, 500, 0, Food), 10 * 60),
         container(2593, "store inbox", P::StoreInbox, Unmovable, 100),
     };
 }

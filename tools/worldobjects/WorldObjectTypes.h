@@ -164,6 +164,8 @@ struct TObjectType {
     quint8 automapColour = 0;
     // In hundredths of an ounce.
     quint32 weight = 0;
+    // How long one eaten feeds the character, in seconds; 0 for what is not eaten.
+    quint16 foodSeconds = 0;
     // Inventory slot it is worn in; 0 for none.
     quint8 clothesSlot = 0;
     // Market category; 0 for none.
