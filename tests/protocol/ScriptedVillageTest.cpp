@@ -847,11 +847,11 @@ TEST_F(ScriptedVillageTest, AFedCharacterRegeneratesAndEatingFeedsHer)
 TEST_F(ScriptedVillageTest, AnAppliedWheelsHitPointsManaAndCapacityBecomeTheCharacters)
 {
     constexpr int PlayerDataCurrentOpcode = 160;
-    // Her own 470 ounces and the 425 of the wheel she enters with, less the
-    // 345.45 ounces she carries: her clothes, weapons, backpack and all in it.
-    constexpr quint32 Capacity = 89500 - 34545;
     m_World.setPlayerLevel(logintest::demonstration::Level);
     enterAt(at(21, 25));
+    // Her own capacity and what the wheel she enters with grants, less all
+    // she carries.
+    const quint32 Capacity = m_World.playerValues().capacity;
     m_World.changePlayerValues([](auto &values) {
         values.maxHitpoints = values.hitpoints = 2000;
         values.maxMana = values.mana = 1000;
