@@ -28,6 +28,19 @@ TEST_F(ClientWorldBattleListTest, TheRatInViewIsListedAndAClickOnItsRowAttacksIt
         << "the rat is attacked: " << receivedOpcodes();
 }
 
+TEST_F(ClientWorldBattleListTest, WithTheDefaultSchemeALeftClickOnTheRatsRowAttacksIt)
+{
+    // A fresh player's left smart click on a monster's row attacks it.
+    enterTheWorld();
+    const QString ratRow = QStringLiteral("battleListEntry%1").arg(TScriptedWorld::MonsterID);
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("rect ") + ratRow).split(' ').size() == 4;
+    })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 40 10 left").arg(ratRow)), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(AttackOpcode) == 1; }))
+        << "the rat is attacked: " << receivedOpcodes();
+}
+
 TEST_F(ClientWorldBattleListTest, TheRatsRowShowsItsOutfit)
 {
     enterTheWorld();
