@@ -157,8 +157,8 @@ const std::vector<TGalleryView> VillageViews {
     { "store", { "click storeButton 5 5", "await storeCategory_Home checked true" }, "", {} },
     { "store-offers", { "click storeCategory_Potions 5 5", "await storeOfferList count 2" }, "", {} },
     { "store-transfer-coins",
-        { "click storeTransferCoinsButton 5 5", "await storeTransferSendButton visible true" }, "",
-        { "key Escape" } },
+        { "click storeTransferCoinsButton 5 5", "await storeTransferSendButton visible true" },
+        "storeTransferCoinsDialog", { "key Escape" } },
     { "store-history", { "click storeHistoryButton 5 5", "await storeHistoryTable count 26" }, "", {} },
     // The store stays in sight behind its confirmation and its success,
     // which alone take clicks.

@@ -138,6 +138,8 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
         << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("storeTransferAmount text")), QStringLiteral("25"));
     EXPECT_EQ(property(QStringLiteral("storeTransferSendButton enabled")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("storeDialog visible")), QStringLiteral("true"))
+        << "the store vanished behind the gift of coins";
     EXPECT_EQ(
         runDriverCommand(QStringLiteral("type storeTransferRecipient Tomas Ashdown")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeTransferSendButton enabled"), QStringLiteral("true")));

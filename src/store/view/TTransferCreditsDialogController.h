@@ -22,6 +22,8 @@ public:
     TTransferCreditsDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
 
     void createDialog() override;
+    // The coins are given from the store, which stays in sight behind it.
+    bool standsOverDialogBelow() const override { return true; }
     qint64 transferableCredits() const { return m_TransferableCredits; }
     qint64 creditPacketSize() const { return m_CreditPacketSize; }
     int maximumNameLength() const { return MaximumNameLength; }

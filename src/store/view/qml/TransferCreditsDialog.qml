@@ -5,6 +5,7 @@ import "qrc:/qmlcomponents"
 
 // Gives coins to another character, in whole packets up to what may be given.
 DravoDialog {
+    objectName: "storeTransferCoinsDialog"
     id: root
 
     property QtObject controller
