@@ -319,6 +319,8 @@ TEST_F(ClientWorldServerDialogsTest, AnObjectOpenedInTheCyclopediaShowsTheWorlds
 
     // A free account sets no value of its own; the store offers premium time instead.
     EXPECT_EQ(property(QStringLiteral("itemInfoCustomValue enabled")), QStringLiteral("false"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("check itemInfoCustomValue")), QStringLiteral("ok"))
+        << "the field's hint whole";
     EXPECT_EQ(property(QStringLiteral("itemInfoPremiumStoreButton visible")), QStringLiteral("true"));
 
     // Found by name among the market's types and picked again: one more question.

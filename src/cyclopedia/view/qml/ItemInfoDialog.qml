@@ -368,8 +368,13 @@ Item {
                         color: DravoStyle.textColor
                     }
                     TextField {
+                        id: customValue
+
                         objectName: "itemInfoCustomValue"
-                        Layout.preferredWidth: 90
+                        // Nine digits need little room, but the field is
+                        // as wide as the hint it shows while empty.
+                        Layout.preferredWidth: Math.max(90, Math.ceil(hintMetrics.advanceWidth) + leftPadding
+                                                        + rightPadding)
                         horizontalAlignment: TextInput.AlignRight
                         maximumLength: 9
                         enabled: root.premium
@@ -379,6 +384,13 @@ Item {
                               ? root.controller.userDefinedValueString : ""
                         onTextEdited: root.controller.requestCustomSaleValue(text)
                         onEditingFinished: root.controller.requestCustomSaleValue(text)
+
+                        TextMetrics {
+                            id: hintMetrics
+
+                            font: customValue.font
+                            text: customValue.placeholderText
+                        }
                     }
                     DravoButton {
                         objectName: "itemInfoPremiumStoreButton"
