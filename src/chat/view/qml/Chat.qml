@@ -329,7 +329,7 @@ Item {
                 text: root.chatController && root.chatController.chatMode !== 0 ? "on" : "off"
                 // As narrow as its speech-volume neighbour allows, yet wide
                 // enough for "off" whole.
-                Layout.preferredWidth: Math.max(32, implicitWidth)
+                Layout.preferredWidth: Math.max(32, implicitContentWidth + leftPadding + rightPadding)
                 onClicked: root.chatController.onChatModeButtonClicked()
             }
         }
