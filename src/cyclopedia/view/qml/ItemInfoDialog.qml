@@ -137,11 +137,16 @@ Item {
         spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
+            id: selection
+
+            // The height below which the categories give rows to the items:
+            // the item list stays at least as high as the categories above.
+            readonly property int roomyHeight: 400
+
             objectName: "itemInfoSelection"
             Layout.preferredWidth: 220
             Layout.maximumWidth: 220
-            Layout.preferredHeight: 350
-            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: true
             spacing: DravoStyle.marginNarrow
 
             ListView {
@@ -153,7 +158,7 @@ Item {
                 Layout.fillWidth: true
                 // Whole rows, and a bar that stays while more follow: no
                 // category is cut off against the search field below.
-                Layout.preferredHeight: 5 * rowHeight
+                Layout.preferredHeight: (selection.height >= selection.roomyHeight ? 5 : 3) * rowHeight
                 Layout.bottomMargin: DravoStyle.marginRelated
                 clip: true
                 currentIndex: -1
