@@ -82,6 +82,8 @@ TEST_F(ClientWorldInspectionTest, TheSlotsOfAnInspectedPlayerShowWhatTheWorldSay
     const QString atTomas = QStringLiteral("mapWindow ") + at(tomas.x, tomas.y);
     chooseFromTheMenu(atTomas, QStringLiteral("Ask Tomas Ashdown to be Inspected"));
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(
+        theStatusLineSays(QStringLiteral("Tomas Ashdown lets you inspect him: choose Inspect in his menu.")));
     chooseFromTheMenu(atTomas, QStringLiteral("Inspect Tomas Ashdown"));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon(QStringLiteral("inspectPlayerDialog"))) << m_output.toStdString();

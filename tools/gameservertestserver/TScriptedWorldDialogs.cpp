@@ -124,11 +124,16 @@ void TScriptedWorld::inspectPlayer(TClientMessageReader &reader, TWriter &writer
         refuse(QStringLiteral("You invited %1 to inspect you.").arg(name), writer);
         return;
     case Ask:
-        // Tomas lets whoever asks inspect him; the client then offers it.
-        refuse(QStringLiteral("You asked %1 for permission to inspect.").arg(name), writer);
-        if (creatureID == tomas)
-            writer.flat(
-                EFlatMessage::InspectionState, { quint64 { tomas }, quint64 { CreatureAllowsInspection } });
+        // Tomas lets whoever asks inspect him at once, and says so: the
+        // client only offers the inspection in his menu, which a player
+        // waiting for an answer does not open again unasked.
+        if (creatureID != tomas) {
+            refuse(QStringLiteral("You asked %1 for permission to inspect.").arg(name), writer);
+            return;
+        }
+        refuse(QStringLiteral("%1 lets you inspect him: choose Inspect in his menu.").arg(name), writer);
+        writer.flat(
+            EFlatMessage::InspectionState, { quint64 { tomas }, quint64 { CreatureAllowsInspection } });
         return;
     case Allow:
         refuse(QStringLiteral("%1 may inspect you.").arg(name), writer);
