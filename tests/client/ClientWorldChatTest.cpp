@@ -487,6 +487,8 @@ TEST_F(ClientWorldChatTest, LinesTypedWhileTheServerLogIsChosenAreSaidAloud)
     // With the chat switched off by its button, Return lets her type a line.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click chatModeButton 5 5")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("property chatModeButton text")), QStringLiteral("off"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("check chatModeButton")), QStringLiteral("ok"))
+        << "its text whole";
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("keys bye")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));

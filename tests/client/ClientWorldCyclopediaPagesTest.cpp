@@ -194,6 +194,29 @@ TEST_F(ClientWorldCyclopediaPagesTest, TheItemsTabHighlightsOnlyTheCategoryItLis
     }
 }
 
+// The items of a category are what the player picks from: their list is
+// never lower than the categories above it, and shows several items at once.
+TEST_F(ClientWorldCyclopediaPagesTest, TheItemListIsNoLowerThanTheCategoriesAtBothSizes)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTab(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(shows(QStringLiteral("itemInfoCategory0"))) << m_output.toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("itemInfoCategory0")));
+    ASSERT_TRUE(shows(QStringLiteral("itemInfoType0"))) << m_output.toStdString();
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        const qreal row = itemRect(QStringLiteral("itemInfoType0")).height();
+        const qreal categories = itemRect(QStringLiteral("itemInfoCategories")).height();
+        const qreal items = itemRect(QStringLiteral("itemInfoTypes")).height();
+        ASSERT_GT(row, 0);
+        EXPECT_GE(items, categories) << items << " below " << categories;
+        EXPECT_GE(items, 4 * row) << items << " for rows of " << row;
+    }
+}
+
 TEST_F(ClientWorldCyclopediaPagesTest, AnItemShowsItsMarkedUpLoreAndTheVillagesTrader)
 {
     enterTheWorld();

@@ -389,7 +389,8 @@ const std::vector<QSize> GallerySizes { { 1600, 1000 }, { 1280, 800 } };
 const std::set<QString> WholeAtTheOpeningSize { "outfit", "social-team-join", "market", "market-offers",
     "market-details", "market-own-offers", "market-history", "highscores", "prey", "prey-hunting-tasks",
     "skill-wheel", "skill-wheel-tile", "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion",
-    "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen", "forge-conversion", "forge-history" };
+    "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen", "forge-conversion", "forge-history",
+    "cyclopedia-items", "cyclopedia-bestiary-race" };
 
 // What the world does when a view asks for it, as a server would by itself.
 const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>> WorldActions {

@@ -319,6 +319,8 @@ TEST_F(ClientWorldServerDialogsTest, AnObjectOpenedInTheCyclopediaShowsTheWorlds
 
     // A free account sets no value of its own; the store offers premium time instead.
     EXPECT_EQ(property(QStringLiteral("itemInfoCustomValue enabled")), QStringLiteral("false"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("check itemInfoCustomValue")), QStringLiteral("ok"))
+        << "the field's hint whole";
     EXPECT_EQ(property(QStringLiteral("itemInfoPremiumStoreButton visible")), QStringLiteral("true"));
 
     // Found by name among the market's types and picked again: one more question.
@@ -334,10 +336,11 @@ TEST_F(ClientWorldServerDialogsTest, AnObjectOpenedInTheCyclopediaShowsTheWorlds
     EXPECT_TRUE(waitUntil(
         [&] { return texts(QStringLiteral("itemInfoDialog")).contains(QLatin1String("Greenhollow")); }));
 
-    // The swords' category, at the list's end, lists it too; nothing there is classified.
-    for (int drag = 0; drag < 2; ++drag) {
+    // The swords' category, at the list's end, lists it too; nothing there is
+    // classified. The list is three rows high in a short window.
+    for (int drag = 0; drag < 10 && property(QStringLiteral("itemInfoCategories atYEnd")) != "true"; ++drag) {
         ASSERT_EQ(
-            runDriverCommand(QStringLiteral("drag itemInfoCategories 60 100 60 5")), QStringLiteral("ok"));
+            runDriverCommand(QStringLiteral("drag itemInfoCategories 60 55 60 2")), QStringLiteral("ok"));
         ASSERT_TRUE(waitUntil(
             [&] { return property(QStringLiteral("itemInfoCategories moving")) == QLatin1String("false"); }));
     }

@@ -670,18 +670,35 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
 }
 
 // In a window as large as the one the client opens at, or larger, a dialog
-// shows all it holds: content that scrolls between caption and footer hides
-// its end from a player who sees no reason to scroll a dialog.
+// shows all it holds: content that scrolls between caption and footer, or a
+// page that scrolls within it, hides its end from a player who sees no
+// reason to scroll a dialog. Lists are left to scroll.
 void TDialogCheck::checkWhole(QStringList &findings) const
 {
-    const QQuickItem *pContent = childNamed(m_pDialog, QStringLiteral("dialogContentScroller"));
+    QQuickItem *pContent = childNamed(m_pDialog, QStringLiteral("dialogContentScroller"));
     if (pContent == nullptr || m_pWindowContent->width() < WholeWindow.width() ||
-        m_pWindowContent->height() < WholeWindow.height() || !pContent->property("scrolls").toBool())
+        m_pWindowContent->height() < WholeWindow.height())
         return;
-    findings << QStringLiteral("scrolls %1: shows %2 of its content's %3 pixels")
-                    .arg(describe(m_pDialog))
-                    .arg(pContent->height())
-                    .arg(pContent->property("contentHeight").toReal());
+    const auto tellScrolls = [&](const QQuickItem *pScroller, const QQuickItem *pTold) {
+        findings << QStringLiteral("scrolls %1: shows %2 of its content's %3 pixels")
+                        .arg(describe(pTold))
+                        .arg(pScroller->height())
+                        .arg(pScroller->property("contentHeight").toReal());
+    };
+    if (pContent->property("scrolls").toBool())
+        tellScrolls(pContent, m_pDialog);
+    // The pages' own scroll areas are those that scroll by the wheel as the
+    // dialog's content does.
+    const std::function<void(QQuickItem *)> checkPages = [&](QQuickItem *pItem) {
+        for (QQuickItem *pChild : pItem->childItems()) {
+            if (!pChild->isVisible())
+                continue;
+            if (pChild->property("keepsWheel").isValid() && pChild->property("scrolls").toBool())
+                tellScrolls(pChild, pChild);
+            checkPages(pChild);
+        }
+    };
+    checkPages(pContent);
 }
 
 // The pieces of a dialog's frame: what its caption bar, header and footer

@@ -327,7 +327,9 @@ Item {
             DravoButton {
                 objectName: "chatModeButton"
                 text: root.chatController && root.chatController.chatMode !== 0 ? "on" : "off"
-                Layout.preferredWidth: 32
+                // As narrow as its speech-volume neighbour allows, yet wide
+                // enough for "off" whole.
+                Layout.preferredWidth: Math.max(32, implicitContentWidth + leftPadding + rightPadding)
                 onClicked: root.chatController.onChatModeButtonClicked()
             }
         }

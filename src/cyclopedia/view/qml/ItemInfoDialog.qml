@@ -137,11 +137,16 @@ Item {
         spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
+            id: selection
+
+            // The height below which the categories give rows to the items:
+            // the item list stays at least as high as the categories above.
+            readonly property int roomyHeight: 400
+
             objectName: "itemInfoSelection"
             Layout.preferredWidth: 220
             Layout.maximumWidth: 220
-            Layout.preferredHeight: 350
-            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: true
             spacing: DravoStyle.marginNarrow
 
             ListView {
@@ -153,7 +158,7 @@ Item {
                 Layout.fillWidth: true
                 // Whole rows, and a bar that stays while more follow: no
                 // category is cut off against the search field below.
-                Layout.preferredHeight: 5 * rowHeight
+                Layout.preferredHeight: (selection.height >= selection.roomyHeight ? 5 : 3) * rowHeight
                 Layout.bottomMargin: DravoStyle.marginRelated
                 clip: true
                 currentIndex: -1
@@ -368,8 +373,13 @@ Item {
                         color: DravoStyle.textColor
                     }
                     TextField {
+                        id: customValue
+
                         objectName: "itemInfoCustomValue"
-                        Layout.preferredWidth: 90
+                        // Nine digits need little room, but the field is
+                        // as wide as the hint it shows while empty.
+                        Layout.preferredWidth: Math.max(90, Math.ceil(hintMetrics.advanceWidth) + leftPadding
+                                                        + rightPadding)
                         horizontalAlignment: TextInput.AlignRight
                         maximumLength: 9
                         enabled: root.premium
@@ -379,6 +389,13 @@ Item {
                               ? root.controller.userDefinedValueString : ""
                         onTextEdited: root.controller.requestCustomSaleValue(text)
                         onEditingFinished: root.controller.requestCustomSaleValue(text)
+
+                        TextMetrics {
+                            id: hintMetrics
+
+                            font: customValue.font
+                            text: customValue.placeholderText
+                        }
                     }
                     DravoButton {
                         objectName: "itemInfoPremiumStoreButton"

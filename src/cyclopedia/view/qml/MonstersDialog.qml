@@ -175,6 +175,9 @@ Item {
                 width: root.width - 20
                 spacing: DravoStyle.marginRelated
 
+                // The name, the charm chosen for the creature and its
+                // tracking share a line, so that the page stays whole in a
+                // window of the size the client opens at.
                 RowLayout {
                     Label {
                         objectName: "monstersRaceName"
@@ -184,6 +187,49 @@ Item {
                         color: DravoStyle.textColor
                     }
                     Item { Layout.fillWidth: true }
+                    RowLayout {
+                        objectName: "monstersCharmArea"
+
+                        DravoComboBox {
+                            id: bonusEffectChoice
+
+                            objectName: "monstersBonusEffectChoice"
+                            Layout.preferredWidth: 200
+                            model: root.race ? root.race.availableBonusEffects : []
+                            enabled: root.race ? root.race.bonusEffectSelectionEnabled : false
+                            onActivated: root.controller.requestBonusEffectSwitch(index)
+                            onModelChanged: {
+                                if (count > 0) {
+                                    currentIndex = 0
+                                    root.controller.requestBonusEffectSwitch(0)
+                                }
+                            }
+                        }
+                        DravoButton {
+                            objectName: "monstersBonusEffectAction"
+                            readonly property bool assigned: root.race ? root.race.bonusEffectAssigned : false
+                            text: assigned ? qsTrId("monsters_unassign_effect") : qsTrId("monsters_assign_effect")
+                            enabled: root.race !== null
+                                     && ((assigned && root.race.canAffordCurrentlySelectedEffectUnassignment)
+                                         || (root.race.bonusEffectSelectionEnabled && root.race.canAssignAnotherEffect))
+                            onClicked: assigned ? root.controller.requestUnassignBonusEffect()
+                                                : root.controller.requestAssignBonusEffect()
+                        }
+                        // The gold that removing the charm costs, a gold amount
+                        // as every other: alone, its "?" read as a help mark.
+                        Image {
+                            objectName: "monstersUnassignCostPicture"
+                            visible: root.race !== null
+                            source: "/images/icon-goldcoin.png"
+                        }
+                        Label {
+                            objectName: "monstersUnassignCost"
+                            color: root.race && root.race.bonusEffectAssigned && !root.race.canAffordCurrentlySelectedEffectUnassignment
+                                   ? DravoStyle.warningColor : "gold"
+                            textFormat: Text.PlainText
+                            text: root.race ? root.race.unassignCostString : ""
+                        }
+                    }
                     CheckBox {
                         objectName: "monstersTrackCheckBox"
                         text: qsTrId("monsters_track_monster")
@@ -215,10 +261,30 @@ Item {
                         isFullyUnlocked: root.race ? root.race.isFullyUnlocked : false
                     }
                 }
-                Label {
-                    color: DravoStyle.textColor
-                    textFormat: Text.PlainText
-                    text: root.race ? root.race.monsterDifficultyString + " \u00b7 " + root.race.monsterRarityString : ""
+                // Where the creature lives follows how rare it is, on the
+                // same line where both fit.
+                Flow {
+                    id: occurrence
+
+                    Layout.fillWidth: true
+                    spacing: DravoStyle.marginUnrelated
+
+                    Label {
+                        width: Math.min(implicitWidth, occurrence.width)
+                        color: DravoStyle.textColor
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        text: root.race ? root.race.monsterDifficultyString + " \u00b7 " + root.race.monsterRarityString
+                                        : ""
+                    }
+                    Label {
+                        objectName: "monstersLocations"
+                        width: Math.min(implicitWidth, occurrence.width)
+                        color: DravoStyle.textColor
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        text: root.race ? qsTrId("monsters_locations").arg(root.race.monsterLocations) : ""
+                    }
                 }
                 Label {
                     objectName: "monstersCombatValues"
@@ -244,14 +310,6 @@ Item {
                             Label { textFormat: Text.PlainText; text: modelData.readableSensitivity; color: DravoStyle.textColor }
                         }
                     }
-                }
-                Label {
-                    objectName: "monstersLocations"
-                    color: DravoStyle.textColor
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    Layout.fillWidth: true
-                    text: root.race ? qsTrId("monsters_locations").arg(root.race.monsterLocations) : ""
                 }
                 Repeater {
                     objectName: "monstersLootRows"
@@ -364,49 +422,6 @@ Item {
                                 }
                             }
                         }
-                    }
-                }
-                RowLayout {
-                    objectName: "monstersCharmArea"
-
-                    DravoComboBox {
-                        id: bonusEffectChoice
-
-                        objectName: "monstersBonusEffectChoice"
-                        Layout.preferredWidth: 200
-                        model: root.race ? root.race.availableBonusEffects : []
-                        enabled: root.race ? root.race.bonusEffectSelectionEnabled : false
-                        onActivated: root.controller.requestBonusEffectSwitch(index)
-                        onModelChanged: {
-                            if (count > 0) {
-                                currentIndex = 0
-                                root.controller.requestBonusEffectSwitch(0)
-                            }
-                        }
-                    }
-                    DravoButton {
-                        objectName: "monstersBonusEffectAction"
-                        readonly property bool assigned: root.race ? root.race.bonusEffectAssigned : false
-                        text: assigned ? qsTrId("monsters_unassign_effect") : qsTrId("monsters_assign_effect")
-                        enabled: root.race !== null
-                                 && ((assigned && root.race.canAffordCurrentlySelectedEffectUnassignment)
-                                     || (root.race.bonusEffectSelectionEnabled && root.race.canAssignAnotherEffect))
-                        onClicked: assigned ? root.controller.requestUnassignBonusEffect()
-                                            : root.controller.requestAssignBonusEffect()
-                    }
-                    // The gold that removing the charm costs, a gold amount
-                    // as every other: alone, its "?" read as a help mark.
-                    Image {
-                        objectName: "monstersUnassignCostPicture"
-                        visible: root.race !== null
-                        source: "/images/icon-goldcoin.png"
-                    }
-                    Label {
-                        objectName: "monstersUnassignCost"
-                        color: root.race && root.race.bonusEffectAssigned && !root.race.canAffordCurrentlySelectedEffectUnassignment
-                               ? DravoStyle.warningColor : "gold"
-                        textFormat: Text.PlainText
-                        text: root.race ? root.race.unassignCostString : ""
                     }
                 }
             }
