@@ -7,7 +7,6 @@
 #include "config/dravoconfig/TDravoConfig.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/GameActionType.h"
-#include "inputhandling/eventfilters/TEventFilterManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -44,17 +43,6 @@ void TGameClient::createChatConsole()
         m_pWhiteBlacklistDialogController.get(), [this](std::shared_ptr<input::IGameAction> pGameAction) {
             if (pGameAction && pGameAction->getActionType() == input::EGameActionType::ShowIgnoreList)
                 m_pWhiteBlacklistDialogController->showWhiteBlacklistDialog();
-        });
-    // A private conversation being opened hands the keyboard to the chat
-    // input: the line typed at once after "Message to" lands there, not on
-    // the control that the last click left the keyboard with (a key there
-    // may press it). A dialog or a widget that holds the keyboard keeps it.
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
-        m_pGameWindowController.get(), [this](std::shared_ptr<input::IGameAction> pGameAction) {
-            if (pGameAction &&
-                pGameAction->getActionType() == input::EGameActionType::OpenMessageToChatChannel &&
-                m_pEventFilterManager && !m_pEventFilterManager->isDialogHasFocus())
-                m_pGameWindowController->onRequestBindFocusToChatInput();
         });
     m_pChatController->setGameSession(m_pCurrentGameSession);
 }
