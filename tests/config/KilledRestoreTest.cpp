@@ -51,7 +51,8 @@ struct TKill {
     EPhase phase;
     int done;
     bool findsTheBackup;
-    // A new file that a power cut lost before it reached the disk.
+    // A new file damaged since it was synced: nothing says it is the
+    // restore's, so it is kept beside the old settings and named.
     bool newFileDamagedSince = false;
 };
 
@@ -166,11 +167,17 @@ protected:
             << "the restore was not killed; it ended with " << status;
     }
 
-    // As the client starts: the recovery, and then the settings it reads.
-    void expectTheStartToRead(bool theBackup) const
+    // As the client starts: the recovery, and then the settings it reads,
+    // beside them the files it kept.
+    void expectTheStartToRead(bool theBackup, const TTree &kept = {}) const
     {
-        EXPECT_EQ(TSettingsBackup(m_pFiles).recoverInterruptedRestore(), QString());
-        const TTree expected = theBackup ? m_New : m_Old;
+        QStringList keptFiles;
+        for (const auto &[name, data] : kept)
+            keptFiles.append(m_Base.filePath(name));
+        const TSettingsRestore::TRecovery keeping { {}, keptFiles };
+        EXPECT_EQ(TSettingsBackup(m_pFiles).recoverInterruptedRestore(), keeping.message());
+        TTree expected = theBackup ? m_New : m_Old;
+        expected.insert(kept.begin(), kept.end());
         EXPECT_TRUE(tree() == expected) << "found:\n"
                                         << treeText(tree()) << "\nexpected:\n"
                                         << treeText(expected);
@@ -205,14 +212,17 @@ TEST_P(KilledRestoreRowTest, LeavesTheStartAllOldOrAllNew)
     ASSERT_FALSE(m_Old == m_New);
     restoreKilledAt(row.phase, row.done);
     ASSERT_FALSE(HasFatalFailure());
+    TTree kept;
     if (row.newFileDamagedSince) {
         const auto staged = std::find_if(m_New.begin(), m_New.end(), [this](const auto &file) {
             return QFile::exists(m_Base.filePath(file.first + QLatin1String(TSettingsRestore::StagedSuffix)));
         });
         ASSERT_NE(staged, m_New.end()) << treeText(tree());
-        QFile(m_Base.filePath(staged->first + QLatin1String(TSettingsRestore::StagedSuffix))).resize(3);
+        const QString name = staged->first + QLatin1String(TSettingsRestore::StagedSuffix);
+        QFile(m_Base.filePath(name)).resize(3);
+        kept[name] = staged->second.left(3);
     }
-    expectTheStartToRead(row.findsTheBackup);
+    expectTheStartToRead(row.findsTheBackup, kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, KilledRestoreRowTest,
