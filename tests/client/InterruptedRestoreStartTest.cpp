@@ -372,7 +372,9 @@ TEST_P(InterruptedRestoreStartTest, TheStartActsOnlyOnWhatTheRestoreLeftAndSaysW
     TTree settingsAfter = settingsTree();
     // Nothing is left to recover; a journal that was not read lies aside, as it was.
     EXPECT_EQ(settingsAfter.count(journal), 0U);
-    if (settingsAfter.count(AsideJournal) != 0) {
+    const bool setAside = row.messageId == Unreadable;
+    ASSERT_EQ(settingsAfter.count(AsideJournal), setAside ? 1U : 0U);
+    if (setAside) {
         EXPECT_EQ(settingsAfter[AsideJournal], journalEntry);
         settingsAfter.erase(AsideJournal);
     }
