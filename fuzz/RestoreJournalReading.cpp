@@ -1,12 +1,11 @@
 #include "RestoreJournalReading.h"
 
+#include "FileTreeDigests.h"
 #include "ScratchInstallation.h"
 #include "config/backup/TConfigBackupReader.h"
 #include "config/backup/TSettingsRestore.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -24,43 +23,10 @@ namespace {
 
 using dravo::config::TSettingsRestore;
 
-// What stands at each path below a folder: a file by its digest, anything
-// else by its kind (a link with where it leads).
-using TTree = std::map<QString, QByteArray>;
-
-const QByteArray FolderEntry = "folder";
-
-QByteArray digestOf(const QByteArray &data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-}
-
-TTree treeBelow(const QDir &folder)
-{
-    TTree tree;
-    QDirIterator entry(folder.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
-    while (entry.hasNext()) {
-        const QString path = entry.next();
-        struct stat status { };
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-            throw std::logic_error("cannot look at " + path.toStdString());
-        QByteArray &at = tree[folder.relativeFilePath(path)];
-        if (S_ISREG(status.st_mode)) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                throw std::logic_error("cannot read " + path.toStdString());
-            at = digestOf(file.readAll());
-        } else if (S_ISLNK(status.st_mode)) {
-            at = "link to " + QFile::encodeName(entry.fileInfo().symLinkTarget());
-        } else if (S_ISDIR(status.st_mode)) {
-            at = FolderEntry;
-        } else {
-            at = "special";
-        }
-    }
-    return tree;
-}
+using dravo::test::digestOf;
+using dravo::test::FolderEntry;
+using dravo::test::treeBelow;
+using TTree = dravo::test::TFileTree;
 
 const QByteArray OldSidebars = "{\"sidebars\":\"old\"}";
 const QByteArray OldActionBars = "{\"actionbars\":\"old\"}";
@@ -90,8 +56,8 @@ public:
     // The trees as they were laid out, and as they are.
     const TTree &laidOutSettings() const { return m_LaidOutSettings; }
     const TTree &laidOutOutside() const { return m_LaidOutOutside; }
-    TTree settingsNow() const { return treeBelow(m_Settings); }
-    TTree outsideNow() const { return treeBelow(m_Outside); }
+    TTree settingsNow() const { return treeBelow(m_Settings.path()); }
+    TTree outsideNow() const { return treeBelow(m_Outside.path()); }
 
     void layOut()
     {

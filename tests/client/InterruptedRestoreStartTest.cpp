@@ -6,11 +6,10 @@
 // changes nothing outside the settings folder, and tells the player in words
 // which files it kept and where.
 #include "ClientInstallation.h"
+#include "FileTreeDigests.h"
 #include "config/backup/TSettingsRestore.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -31,39 +30,9 @@ namespace interruptedrestorestart {
 
 using dravo::config::TSettingsRestore;
 
-QByteArray digestOf(const QByteArray &data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-}
-
-// What stands at each path below a folder: a file by its digest, a link by
-// where it points, a folder or a pipe by its kind.
-using TTree = std::map<QString, QByteArray>;
-
-TTree treeBelow(const QString &folder)
-{
-    TTree tree;
-    QDirIterator entry(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
-    while (entry.hasNext()) {
-        const QString path = entry.next();
-        const QString name = QDir(folder).relativeFilePath(path);
-        struct stat status { };
-        ::lstat(QFile::encodeName(path).constData(), &status);
-        if (S_ISLNK(status.st_mode)) {
-            tree[name] = "link to " + QFile::encodeName(entry.fileInfo().symLinkTarget());
-        } else if (S_ISDIR(status.st_mode)) {
-            tree[name] = "folder";
-        } else if (S_ISREG(status.st_mode)) {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            tree[name] = digestOf(file.readAll());
-        } else {
-            tree[name] = "special";
-        }
-    }
-    return tree;
-}
+using dravo::test::digestOf;
+using dravo::test::treeBelow;
+using TTree = dravo::test::TFileTree;
 
 // A file of the restore in a journal: what it was to put in the target's
 // place, and what it replaced there (nothing for a target that was not there).
