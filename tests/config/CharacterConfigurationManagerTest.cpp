@@ -160,6 +160,8 @@ TEST_F(CharacterConfigurationManagerTest, OneChangeWritesAllFifteenFiles)
     EXPECT_EQ(changed.count(), 1);
 
     pManager->saveConfiguration();
+
+    pManager->waitUntilSaved();
     EXPECT_EQ(filesOf(5).size(), 15);
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(5, "sidebars"))
                   .object()
@@ -172,6 +174,7 @@ TEST_F(CharacterConfigurationManagerTest, OneChangeWritesAllFifteenFiles)
     // Saved once, nothing is pending: the next save leaves the files alone.
     QFile::remove(partFile(5, "itemprices"));
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     EXPECT_FALSE(QFile::exists(partFile(5, "itemprices")));
 }
 
@@ -188,6 +191,7 @@ TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce
     // The same character again saves what changed and does not reload.
     m_parts.pActionBars->setFirstVisibleButton(2, 9);
     pManager->onPlayerCreatureLoaded(11);
+    pManager->waitUntilSaved();
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(2), 9);
     EXPECT_TRUE(readPartFile(11, "actionbars").contains("9"));
@@ -230,6 +234,7 @@ TEST_F(CharacterConfigurationManagerTest, ACharacterWithoutFilesStartsFromTheDef
 
     m_parts.pActionBars->setFirstVisibleButton(2, 3);
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "actionbars")).object(),
         QJsonObject({ { "firstVisibleButtons", QJsonObject { { "2", 3 } } } }));
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "itemprices")).object(),
@@ -286,6 +291,7 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
 
     m_parts.pActionBars->setFirstVisibleButton(1, 7);
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     const QStringList kept =
         QDir(characterDirectory(3)).entryList({ part + QStringLiteral(".json.unreadable-*") }, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
@@ -297,6 +303,7 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
     // Kept once: a later save replaces the file without keeping it again.
     m_parts.pActionBars->setFirstVisibleButton(1, 8);
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     EXPECT_EQ(
         QDir(characterDirectory(3)).entryList({ QStringLiteral("*.unreadable-*") }, QDir::Files).size(), 1);
 }
@@ -317,6 +324,7 @@ TEST_F(CharacterConfigurationManagerTest, AFileRepairedBeforeTheNextLoadIsNotKep
 
     m_parts.pActionBars->setFirstVisibleButton(1, 1);
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     EXPECT_TRUE(
         QDir(characterDirectory(3)).entryList({ QStringLiteral("*.unreadable-*") }, QDir::Files).isEmpty());
 }
@@ -331,6 +339,8 @@ TEST_F(CharacterConfigurationManagerTest, APartThatCannotBeWrittenStaysChangedAn
     m_parts.pActionBars->setFirstVisibleButton(2, 3);
 
     pManager->saveConfiguration();
+
+    pManager->waitUntilSaved();
     EXPECT_EQ(filesOf(8).size(), 14);
     ASSERT_EQ(actions.count(), 1);
     const auto pMessage = std::dynamic_pointer_cast<TGameActionAddTextMessage>(actionOf(actions, 0));
@@ -342,6 +352,7 @@ TEST_F(CharacterConfigurationManagerTest, APartThatCannotBeWrittenStaysChangedAn
     // Nothing changed since, yet the next save tries again and now succeeds.
     ASSERT_TRUE(QDir(partFile(8, "actionbars")).removeRecursively());
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(8, "actionbars")).object(),
         QJsonObject({ { "firstVisibleButtons", QJsonObject { { "2", 3 } } } }));
     EXPECT_EQ(actions.count(), 1);
@@ -369,6 +380,7 @@ TEST_F(CharacterConfigurationManagerTest, AnUnusableCharacterDirectoryIsReported
 
     m_parts.pActionBars->setFirstVisibleButton(1, 2);
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     ASSERT_EQ(actions.count(), 2);
     EXPECT_EQ(text(std::dynamic_pointer_cast<TGameActionAddTextMessage>(actionOf(actions, 1))->getText()),
         text(QString(expected).replace("reading", "writing")));
@@ -431,6 +443,7 @@ TEST_F(CharacterConfigurationManagerTest, APartRegisteredAfterTheLoadReadsItsCha
     m_parts.pItemPrices->loadConfiguration(QJsonObject { { "shield", 45 } });
     emit m_parts.pItemPrices->configurationChangedFromUserInput();
     manager.saveConfiguration();
+    manager.waitUntilSaved();
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(6, "actionbars")).object(),
         QJsonObject({ { "firstVisibleButtons", QJsonObject { { "1", 3 } } } }));
 }

@@ -68,6 +68,8 @@ TEST_F(ClientOptionsFileTest, WithoutAFileTheDefaultsAreAnnouncedAndWrittenInThe
     EXPECT_EQ(sound.count(), 1);
 
     options.saveToJsonFile();
+
+    options.waitUntilSaved();
     const QJsonObject written = QJsonDocument::fromJson(readOptionsFile()).object();
     EXPECT_EQ(written.value("clientOptionsVersion").toInt(), 8);
     EXPECT_EQ(written.value("options").toObject().size(), 180);
@@ -111,6 +113,7 @@ TEST_F(ClientOptionsFileTest, AnUnreadableFileIsKeptBeforeTheDefaultsReplaceIt)
     QSignalSpy told(&options, &TClientOptions::failedToLoadClientOptions);
     QSignalSpy saveFailed(&options, &TClientOptions::failedToSaveClientOptions);
     options.saveToJsonFile();
+    options.waitUntilSaved();
     ASSERT_EQ(keptFiles().size(), 1);
     QFile kept(QFileInfo(optionsPath()).path() + QLatin1Char('/') + keptFiles().first());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -122,6 +125,8 @@ TEST_F(ClientOptionsFileTest, AnUnreadableFileIsKeptBeforeTheDefaultsReplaceIt)
     EXPECT_EQ(QJsonDocument::fromJson(readOptionsFile()).object().value("clientOptionsVersion").toInt(), 8);
 
     options.saveToJsonFile();
+
+    options.waitUntilSaved();
     EXPECT_EQ(keptFiles().size(), 1) << "only the file that failed is kept";
     EXPECT_EQ(told.count(), 1);
 }
@@ -163,6 +168,8 @@ TEST_F(ClientOptionsFileTest, ATooLongChatTextLosesOnlyItsBinding)
         << "the free key takes the default shortcut";
 
     options.saveToJsonFile();
+
+    options.waitUntilSaved();
     EXPECT_EQ(keptFiles().size(), 1) << "the player's original text stays on disk";
 
     TClientOptions applied;
@@ -210,17 +217,20 @@ TEST_F(ClientOptionsFileTest, SaveFailuresAreReportedAndTutorialOptionsNeverSave
         QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()));
     QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
     options.saveToJsonFile();
+    options.waitUntilSaved();
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.first().first().toString(),
         QStringLiteral("Dravo could not save your configuration:\ndisk full"));
 
     options.setClientOptionsMode(1);
     options.saveToJsonFile();
+    options.waitUntilSaved();
     EXPECT_EQ(failed.count(), 1);
 
     TClientOptions defaultsOnly;
     QSignalSpy defaultsFailed(&defaultsOnly, &TClientOptions::failedToSaveClientOptions);
     defaultsOnly.saveToJsonFile();
+    defaultsOnly.waitUntilSaved();
     EXPECT_EQ(defaultsFailed.count(), 0);
 }
 
@@ -248,8 +258,10 @@ TEST_F(ClientOptionsFileTest, ASaveWritesTheFileOnlyWhenItWouldChangeIt)
     TClientOptions first(pHelper);
     first.loadFromFile();
     first.saveToJsonFile();
+    first.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 1) << "a start without a file writes one";
     first.saveToJsonFile();
+    first.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 1) << "what was just written";
 
     // The same options in other formatting are the same options.
@@ -258,11 +270,13 @@ TEST_F(ClientOptionsFileTest, ASaveWritesTheFileOnlyWhenItWouldChangeIt)
     TClientOptions later(pHelper);
     later.loadFromFile();
     later.saveToJsonFile();
+    later.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 1) << "a start with an unchanged file";
     EXPECT_EQ(readOptionsFile(), compact);
 
     later.setBoolOption(O::quickLogin, !later.getBoolOption(O::quickLogin));
     later.saveToJsonFile();
+    later.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 2) << "a changed option";
     TClientOptions reloaded(m_pHelper);
     reloaded.loadFromFile();
@@ -272,7 +286,9 @@ TEST_F(ClientOptionsFileTest, ASaveWritesTheFileOnlyWhenItWouldChangeIt)
     later.setBoolOption(O::quickLogin, !later.getBoolOption(O::quickLogin));
     pHelper->failures = 1;
     later.saveToJsonFile();
+    later.waitUntilSaved();
     later.saveToJsonFile();
+    later.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 4);
     reloaded.loadFromFile();
     EXPECT_TRUE(reloaded.hasEqualOptionValues(later));
@@ -281,6 +297,7 @@ TEST_F(ClientOptionsFileTest, ASaveWritesTheFileOnlyWhenItWouldChangeIt)
     writeOptionsFile("{");
     later.loadFromFile();
     later.saveToJsonFile();
+    later.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 5);
     EXPECT_EQ(keptFiles().size(), 1);
 }
@@ -333,6 +350,7 @@ TEST_F(ClientOptionsFileTest, AFileThatCannotBeKeptIsNotOverwritten)
             QDateTime::currentDateTimeUtc().addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QSignalSpy saveFailed(&options, &TClientOptions::failedToSaveClientOptions);
     options.saveToJsonFile();
+    options.waitUntilSaved();
     EXPECT_EQ(saveFailed.count(), 1);
     EXPECT_EQ(readOptionsFile(), QByteArray("{"));
 }
