@@ -13,7 +13,10 @@
 #include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
 
+#include <QJsonArray>
+
 #include <algorithm>
+#include <cmath>
 #include <cryptopp/zlib.h>
 #include <limits>
 #include <stdexcept>
@@ -83,6 +86,48 @@ void clamp(std::unordered_map<EClientOption, T> &values, EClientOption option, T
 {
     T &value = values.at(option);
     value = std::min(std::max(value, minimum), maximum);
+}
+
+bool sameValueInUse(const QJsonValue &read, const QJsonValue &used);
+
+// Whether every member the file holds is used as it stands. A member the
+// file lacks was not read, so it makes no difference; one the options would
+// not write back as it is (a value out of range or of another type, a name
+// they do not know or write otherwise) does.
+bool holdsOnlyValuesInUse(const QJsonObject &read, const QJsonObject &used)
+{
+    for (auto member = read.begin(); member != read.end(); ++member) {
+        const auto inUse = used.constFind(member.key());
+        if (inUse == used.constEnd() || !sameValueInUse(member.value(), inUse.value()))
+            return false;
+    }
+    return true;
+}
+
+bool sameValueInUse(const QJsonValue &read, const QJsonValue &used)
+{
+    if (read.isObject() && used.isObject())
+        return holdsOnlyValuesInUse(read.toObject(), used.toObject());
+    if (read.isArray() && used.isArray()) {
+        const QJsonArray readArray = read.toArray();
+        const QJsonArray usedArray = used.toArray();
+        if (readArray.size() != usedArray.size())
+            return false;
+        for (int index = 0; index < readArray.size(); ++index) {
+            if (!sameValueInUse(readArray.at(index), usedArray.at(index)))
+                return false;
+        }
+        return true;
+    }
+    if (read.isDouble() && used.isDouble()) {
+        // A real option is used at single precision: 0.4 in the file is the
+        // 0.4f in use, which is written back as 0.4000000059604645.
+        const double number = read.toDouble();
+        return number == used.toDouble() ||
+            (number != std::trunc(number) &&
+                static_cast<float>(number) == static_cast<float>(used.toDouble()));
+    }
+    return read == used;
 }
 
 const std::vector<EControlButton> DefaultEnabledButtons {
@@ -448,6 +493,10 @@ void TClientOptions::loadFromFile()
         applyJsonObject(QJsonObject());
     }
     completeHotkeySets();
+    if (!m_storedFileOutdated && m_storedPlayerOptions &&
+        isCurrentClientOptionsVersion(m_storedPlayerOptions->object()))
+        m_storedFileOutdated =
+            !holdsOnlyValuesInUse(m_storedPlayerOptions->object(), toJsonDocument().object());
 }
 
 bool TClientOptions::isStoredFileOutdated() const

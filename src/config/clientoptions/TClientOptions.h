@@ -89,9 +89,10 @@ public:
     virtual void copyOptionValuesFrom(const TClientOptions &other);
     // Reads the player's file once the saves of it asked for have landed.
     virtual void loadFromFile();
-    // Whether the file the last load read is missing, of an older layout or
-    // unreadable, so that saving would write it anew even with no option
-    // changed; a start saves only then.
+    // Whether the file the last load read is missing, of an older layout,
+    // unreadable, or holds what the options do not use as it stands (a value
+    // they corrected, a name they do not know), so that saving would write
+    // it anew even with no option changed; a start saves only then.
     bool isStoredFileOutdated() const;
     virtual void loadTutorialOptions();
     // Applies the document whole; hotkey bindings that cannot be read are left
