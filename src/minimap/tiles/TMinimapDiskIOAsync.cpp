@@ -139,14 +139,10 @@ TMarkerFileReading readMarkerFile(const std::shared_ptr<shared::TDravoFileSystem
 }
 
 // The error, empty when the file was written.
-QString writeMarkerFile(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper,
-    const std::shared_ptr<TFileContent> &pContent)
+QString writeMarkerFile(
+    const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper, const QByteArray &bytes)
 {
-    if (!pContent)
-        return {};
     try {
-        QByteArray bytes(static_cast<int>(pContent->ByteSizeLong()), Qt::Uninitialized);
-        pContent->SerializeToArray(bytes.data(), bytes.size());
         pHelper->writeMinimapMarkers(bytes);
         return {};
     } catch (const std::exception &error) {
@@ -230,15 +226,15 @@ void TMinimapDiskIOAsync::loadMinimapMarkerFileContentFromDiskIfPossible()
 void TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible(
     std::shared_ptr<TFileContent> pFileContent)
 {
-    if (!m_pFileSystemHelper)
+    if (!m_pFileSystemHelper || !pFileContent)
         return;
+    // The markers as they are now, whatever the message holds later.
+    QByteArray bytes(static_cast<int>(pFileContent->ByteSizeLong()), Qt::Uninitialized);
+    pFileContent->SerializeToArray(bytes.data(), bytes.size());
     const QString filePath = m_pFileSystemHelper->getMinimapMarkersFilePath();
-    const auto queueWrite = [this, filePath, pFileContent] {
+    const auto queueWrite = [this, filePath, bytes] {
         queueTask<QString>(
-            filePath,
-            [pHelper = m_pFileSystemHelper, pFileContent]() {
-                return writeMarkerFile(pHelper, pFileContent);
-            },
+            filePath, [pHelper = m_pFileSystemHelper, bytes]() { return writeMarkerFile(pHelper, bytes); },
             [this](const QString &error) {
                 reportSave(error);
                 if (!error.isEmpty())
