@@ -4,6 +4,7 @@
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "support/TestText.h"
 
 #include <QDir>
@@ -244,6 +245,25 @@ TEST_F(CharacterConfigurationManagerTest, ACharacterWithoutFilesStartsFromTheDef
     // The first character's files are as they were.
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(21, "itemprices")).object(),
         QJsonDocument::fromJson(StoredItemPrices).object());
+}
+
+// A session's end asks its character's files to be saved; the next session
+// of the character, on the same writer, reads them once they have landed,
+// however soon it loads.
+TEST_F(CharacterConfigurationManagerTest, TheNextSessionReadsWhatTheLastOneSavedAtItsEnd)
+{
+    const auto pWriter = std::make_shared<::shared::TPlayerFileWriter>();
+    auto pEnding = m_parts.makeManager(m_pHelper, pWriter);
+    pEnding->loadConfigurationForCharacter(13);
+    for (int bar = 1; bar <= 9; ++bar)
+        m_parts.pActionBars->setFirstVisibleButton(bar, bar + 2);
+    const QJsonObject saved = m_parts.pActionBars->saveConfiguration();
+    pEnding.reset();
+
+    TCharacterConfigurationParts next;
+    auto pNext = next.makeManager(m_pHelper, pWriter);
+    pNext->loadConfigurationForCharacter(13);
+    EXPECT_EQ(next.pActionBars->saveConfiguration(), saved);
 }
 
 TEST_F(CharacterConfigurationManagerTest, CharacterZeroReadsAndWritesNothing)
