@@ -191,6 +191,14 @@ public:
     const std::set<QString> &vipNames() const { return m_Character.vipNames; }
     const TServerMessageWriter::TOutfitChoice &playerOutfit() const { return m_Character.outfit; }
     std::size_t ownMarketOfferCount() const { return m_Character.ownMarketOffers.size(); }
+    // Her forge's dust and slivers and what the forge did for her, the
+    // newest first (TScriptedWorldForge.cpp).
+    quint16 forgeDust() const { return m_Character.forge.dust; }
+    quint16 forgeSlivers() const { return m_Character.forge.slivers; }
+    const std::vector<TServerMessageWriter::TForgeHistoryEntry> &forgeHistory() const
+    {
+        return m_Character.forge.history;
+    }
 
     // The creature of the character playing.
     quint32 playerID() const { return m_PlayerID; }
