@@ -63,12 +63,55 @@ const std::vector<TPurposeRow> ForgeViews {
         {}, "nothing is kept by the client: the history is the world's" },
 };
 
+// Beside the temple's altar, the reward shrine, where a reward costs nothing,
+// then in Alma's shop east of the square.
+const std::vector<TPurposeRow> RewardAndTradeViews {
+    { "reward-wall", "sees how long her streak runs and that today's reward waits",
+        { "goto 32021 32011", "bar buttonBarButton11", "await rewardWallStreakLength text 1" },
+        { "sent 216", "await rewardWallReward_1 enabled true", "await rewardWallReward_2 enabled false" }, {},
+        "the world keeps the streak: reward-pick-items opens the wall again after the login" },
+    // Of the two things the reward offers, two ropes, beside the one she carries.
+    { "reward-pick-items", "picks two ropes as today's reward and finds them in her backpack",
+        { "click rewardWallReward_1 30 30", "await pickItemsOkButton visible true",
+            "click pickItemsAll_0 5 5", "await pickItemsOkButton enabled true",
+            "click pickItemsOkButton 5 5" },
+        { "sent 218", "state ropes 3", "await rewardWallStreakLength text 2",
+            "click rewardWallCloseButton 5 5", "gone rewardWallCloseButton" },
+        // Once collected, today's reward is not offered again.
+        { "state ropes 3", "bar buttonBarButton11", "await rewardWallStreakLength text 2",
+            "await rewardWallReward_1 enabled false", "click rewardWallCloseButton 5 5",
+            "gone rewardWallCloseButton" } },
+    // She carries 80 gold and keeps 1,000 in the bank; cheese costs 5 and sells for 2.
+    { "npc-trade", "buys three pieces of cheese from Alma and sells them back",
+        { "goto 32030 32023", "type chatInput hi", "key Return", "await chatTab2 text NPCs",
+            "click chatTab2 10 5", "type chatInput trade", "key Return", "await npcTradeWidget visible true",
+            "type npcTradeNameFilter cheese", "click npcTradeGood_cheese 60 10",
+            "await npcTradeWidget selectedGoodName cheese", "type npcTradeAmountField", "key Ctrl+A",
+            "type npcTradeAmountField 3", "await npcTradeAmountSlider value 3",
+            "click npcTradeOkButton 20 10", "state cheese 3", "shows npcTradeWidget 1,065",
+            "click npcTradeSellButton 20 10", "await npcTradeWidget buying false",
+            "click npcTradeGood_cheese 60 10", "await npcTradeAmountSlider to 3", "type npcTradeAmountField",
+            "key Ctrl+A", "type npcTradeAmountField 3", "await npcTradeAmountSlider value 3",
+            "click npcTradeOkButton 20 10" },
+        { "sent 123", "state cheese 0", "state gold 71", "shows npcTradeWidget 1,071",
+            "close npcTradeWidget" },
+        {}, "nothing is kept: what she bought and sold is the world's" },
+};
+
 class ClientWorldPurposeVillageTest : public clienttest::ClientWorldPurposeFixture {
 protected:
     void SetUp() override
     {
         ClientWorldPurposeFixture::SetUp();
         addForgeQueries();
+        addWorldQuery(QStringLiteral("ropes"), [](const TScriptedWorld &world) {
+            return QString::number(carried(world.inventoryObject(BackpackSlot), QStringLiteral("rope")));
+        });
+        addWorldQuery(QStringLiteral("cheese"), [](const TScriptedWorld &world) {
+            return QString::number(carried(world.inventoryObject(BackpackSlot), QStringLiteral("cheese")));
+        });
+        addWorldQuery(QStringLiteral("gold"),
+            [](const TScriptedWorld &world) { return QString::number(world.carriedGold()); });
     }
 
     // The forge's balances, the sword's tier, and what the world's dice made
@@ -102,6 +145,12 @@ protected:
 TEST_F(ClientWorldPurposeVillageTest, TheForgeFusesPassesATierOnAndConvertsWhatSheCarries)
 {
     playTheTable(ForgeViews);
+}
+
+TEST_F(ClientWorldPurposeVillageTest, TheRewardWallGivesTodaysRewardAndAlmaSellsAndBuys)
+{
+    enableButtonBarButtons({ QStringLiteral("rewardWallDialog") });
+    playTheTable(RewardAndTradeViews);
 }
 
 } // namespace
