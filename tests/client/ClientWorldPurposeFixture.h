@@ -40,6 +40,7 @@ namespace clienttest {
 //   bar <button>                       a button of the button bar, from its
 //                                      drop-down when the bar has no room for it
 //   close <widget>                     a sidebar widget's close button
+//   menubutton <widget>                a sidebar widget's menu button, beside it
 //   sidebars                           every sidebar the window leaves room for
 //   world <action>                     the world does one of WorldActions
 //   state <query> <value>              until the world's state answers the value
@@ -361,6 +362,14 @@ protected:
             waitUntil([&] { return !shown(widget); });
     }
 
+    // 13 pixels wide, 2 left of the close button at the header's right end.
+    bool pressTheWidgetsMenuButton(const QString &widget)
+    {
+        const QRectF shownAt = itemRect(widget);
+        return !shownAt.isEmpty() &&
+            ok(QStringLiteral("click %1 %2 7").arg(widget).arg(shownAt.width() - 21));
+    }
+
     bool tick(const QString &box, bool ticked)
     {
         const QString wanted = QString::fromLatin1(ticked ? "true" : "false");
@@ -454,6 +463,8 @@ private:
             [this](const QStringList &words) { return pressTheBarButton(words.value(0)); } },
         { QStringLiteral("close"),
             [this](const QStringList &words) { return closeTheWidget(words.value(0)); } },
+        { QStringLiteral("menubutton"),
+            [this](const QStringList &words) { return pressTheWidgetsMenuButton(words.value(0)); } },
         { QStringLiteral("sidebars"),
             [this](const QStringList &) { return addEverySidebarTheWindowLeavesRoomFor(); } },
         { QStringLiteral("world"),

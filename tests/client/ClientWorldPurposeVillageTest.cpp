@@ -8,6 +8,8 @@
 // the character chosen.
 #include "ClientWorldPurposeFixture.h"
 
+#include <QLocale>
+
 namespace {
 
 using clienttest::TPurposeRow;
@@ -98,12 +100,137 @@ const std::vector<TPurposeRow> RewardAndTradeViews {
         {}, "nothing is kept: what she bought and sold is the world's" },
 };
 
+// An analyser opened from the selector after the hunt, checked and closed
+// again, so that the next finds room.
+TPurposeRow analyserRow(const char *analyser, const char *purpose, int widget, QStringList check)
+{
+    const QString name = QStringLiteral("sidebarWidget%1").arg(widget);
+    return { analyser, purpose,
+        { QStringLiteral("click analyticsSelector%1 5 5").arg(QLatin1String(analyser)),
+            QStringLiteral("await %1 visible true").arg(name) },
+        check << QStringLiteral("close ") + name, {},
+        "nothing is kept: the hunt's figures are the session's" };
+}
+
+// Beside the rat in the fields east of the square: the selector's first
+// analyser opened, then the rat slain from the battle list and an apple
+// eaten, and each widget asked what came of it, against the world's record.
+std::vector<TPurposeRow> huntViews()
+{
+    std::vector<TPurposeRow> rows {
+        { "sidebars-full (analytics selector)", "opens the hunting session analyser before she hunts",
+            { "resize 1600 1000", "sidebars", "goto 32051 32020", "bar buttonBarButton12",
+                "await sidebarWidget21 visible true", "click analyticsSelectorHuntingSessionAnalyser 5 5" },
+            { "await sidebarWidget20 visible true",
+                "await analyticsSelectorHuntingSessionAnalyser checked true" },
+            // Her sidebars come back as she left them.
+            { "await sidebarWidget21 visible true" } },
+        // Whatever a creature leaves her worth a gold coin or more is tracked
+        // from now on; coins themselves never are.
+        { "sidebars-full (LootTracker)", "tracks the loot worth a gold coin or more",
+            { "click analyticsSelectorLootTracker 5 5", "await sidebarWidget14 visible true",
+                "menubutton sidebarWidget14", "await genericEnterTextField visible true",
+                "type genericEnterTextField", "key Ctrl+A", "type genericEnterTextField 1", "key Return" },
+            { "gone genericEnterTextField" },
+            { "click analyticsSelectorLootTracker 5 5", "await sidebarWidget14 visible true",
+                "menubutton sidebarWidget14", "await genericEnterTextField text 1", "key Escape",
+                "gone genericEnterTextField", "close sidebarWidget14" } },
+        { "sidebars-full (battle list)", "attacks the rat she finds in her battle list",
+            { "await battleListEntry%world:rat-id% visible true",
+                "click battleListEntry%world:rat-id% 40 10" },
+            { "sent 161", "state rat-alive false", "gone battleListEntry%world:rat-id%" }, {},
+            "nothing is kept: the rat is gone for good, the list shows who stands around" },
+        { "sidebars-full (containers)", "eats an apple from her backpack",
+            { "menu inventorySlot3 16 16 context_open_new_window",
+                "await containerSlot1 objectAppearanceInstanceTypeId 3602",
+                "menu containerSlot1 16 16 context_use" },
+            { "state apples 2", "await containerSlot1 slotText 2", "close containerWindow" }, {},
+            "nothing is kept by the client: the backpack is the world's" },
+        { "sidebars-full (HuntingSessionAnalyser)", "sees what her hunt brought in", {},
+            { "shows sidebarWidget20 1x Rat", "shows sidebarWidget20 %world:looted-gold%x gold coin",
+                "close sidebarWidget20" },
+            {}, "nothing is kept: a session lasts while she plays" },
+        // The world's dice give the rat a piece of cheese, worth 2 gold.
+        { "sidebars-full (LootTracker, after the hunt)", "sees which creature left her loot worth tracking",
+            {},
+            { "state looted-cheese 1", "shows sidebarWidget14 cheese", "shows sidebarWidget14 Rat (1x)",
+                "close sidebarWidget14" },
+            {},
+            "nothing is kept: what the tracker caught by itself lasts the session (its threshold is kept)" },
+        { "sidebars-full (bestiary tracker)", "follows how many rats she has slain",
+            { "bar buttonBarButton18", "await sidebarWidget11 visible true" },
+            { "shows sidebarWidget11 Rat", "await bestiaryTrackerProgress_0 currentKills 1",
+                "close sidebarWidget11" },
+            {}, "nothing is kept by the client: the world keeps what she tracks and her kills" },
+    };
+    rows.push_back(analyserRow(
+        "LootAnalyser", "sees the gold the rat left", 16, { "shows sidebarWidget16 %world:looted-gold%" }));
+    rows.push_back(analyserRow("WasteAnalyser", "sees the apple she used up", 17,
+        { "await wasteSlot0 objectAppearanceInstanceTypeId 3602", "await wasteSlot0 slotText 1" }));
+    rows.push_back(analyserRow("ImpactAnalyser", "sees the damage she dealt", 18,
+        { "shows sidebarWidget18 Damage|Total:|%world:damage-dealt%|" }));
+    rows.push_back(analyserRow("DamageInputAnalyser", "sees who hurt her and how much", 19,
+        { "shows sidebarWidget19 Total:|%world:damage-received%", "shows sidebarWidget19 Rat" }));
+    rows.push_back(analyserRow("ProgressAnalyser", "sees the experience the hunt gave her", 15,
+        { "shows sidebarWidget15 %world:experience-gained%" }));
+    rows.push_back(analyserRow("PartyHuntAnalyser", "sees how her party's hunt goes", 22,
+        { "shows sidebarWidget22 %world:companion%" }));
+    rows.push_back(analyserRow("BossTracker", "sees when she may fight the warden again", 13,
+        { "shows sidebarWidget13 The Old Warden" }));
+    return rows;
+}
+
+// On the village square, where the player stands at first, the widgets of
+// her character, each closed again once it is read.
+const std::vector<TPurposeRow> CharacterWidgetViews {
+    // A marker on the fields east of her, on the minimap's own scale.
+    { "sidebars-full (minimap)", "marks a meadow east of the square on her minimap",
+        { "sidebars", "menu minimap 75 60 context_create_mark", "await minimapMarkerTextField visible true",
+            "type minimapMarkerTextField Meadow", "click minimapMarkerSymbol5 5 5",
+            "click minimapMarkerOkButton 5 5", "gone minimapMarkerTextField" },
+        { "menu minimap 75 60 context_edit_mark", "await minimapMarkerTextField text Meadow",
+            "click minimapMarkerCancelButton 5 5", "gone minimapMarkerTextField" },
+        { "menu minimap 75 60 context_edit_mark", "await minimapMarkerTextField text Meadow",
+            "click minimapMarkerCancelButton 5 5", "gone minimapMarkerTextField" } },
+    { "sidebars-full (inventory)", "fights defensively from now on", { "click defensiveButton 5 5" },
+        { "sent 160", "state stance 3", "await defensiveButton checked true",
+            "await balancedButton checked false" },
+        { "await defensiveButton checked true" } },
+    { "sidebars-full (skills)", "reads her level and experience",
+        { "bar buttonBarButton0", "await sidebarWidget0 visible true" },
+        { "shows sidebarWidget0 %world:experience%", "close sidebarWidget0" }, {},
+        "nothing is kept: the skills are the world's" },
+    { "sidebars-full (VIP list)", "adds Tomas Ashdown to her VIP list to see when he is about",
+        { "bar buttonBarButton3", "await vipListView visible true",
+            "menu creature Tomas_Ashdown Add Tomas Ashdown to VIP List" },
+        { "state vips Tomas Ashdown", "shows vipListView Tomas Ashdown" },
+        { "await vipListView visible true", "shows vipListView Tomas Ashdown" } },
+    { "sidebars-full (party list)", "sees who hunts with her",
+        { "bar buttonBarButton2", "await battleListWidget1 visible true" },
+        { "shows battleListWidget1 %world:companion%" }, {}, "nothing is kept: the party is the world's" },
+    { "sidebars-full (spell list)", "casts a spell she knows with a double click",
+        { "bar buttonBarButton4", "await sidebarWidget6 visible true", "doubleclick spellList 40 15" },
+        { "sent 150", "close sidebarWidget6" }, {}, "nothing is kept: the spells are the world's" },
+    { "sidebars-full (unjustified points)", "reads how many more unjustified kills bring a skull",
+        { "bar buttonBarButton8", "await sidebarWidget4 visible true", "world report-unjustified-points" },
+        { "await unjustifiedDayKills text 3", "await unjustifiedMonthKills text 12", "close sidebarWidget4" },
+        {}, "nothing is kept: the points are the world's" },
+    { "sidebars-full (bosscodex tracker)", "follows the boss she tracks",
+        { "bar buttonBarButton17", "await sidebarWidget12 visible true" },
+        { "shows sidebarWidget12 The Old Warden", "close sidebarWidget12" }, {},
+        "nothing is kept by the client: the world keeps what she tracks" },
+    { "sidebars-full (second battle list)", "opens a second battle list beside the first",
+        { "click battleListOpenSecondary 5 5" }, { "await battleListWidget2 visible true" },
+        { "await battleListWidget2 visible true" } },
+};
+
 class ClientWorldPurposeVillageTest : public clienttest::ClientWorldPurposeFixture {
 protected:
     void SetUp() override
     {
         ClientWorldPurposeFixture::SetUp();
         addForgeQueries();
+        addHuntQueries();
         addWorldQuery(QStringLiteral("ropes"), [](const TScriptedWorld &world) {
             return QString::number(carried(world.inventoryObject(BackpackSlot), QStringLiteral("rope")));
         });
@@ -113,6 +240,56 @@ protected:
         addWorldQuery(QStringLiteral("gold"),
             [](const TScriptedWorld &world) { return QString::number(world.carriedGold()); });
     }
+
+    // The fights' record as the analysers count it, the village's rat, her
+    // companion in the party, her experience and stance.
+    void addHuntQueries()
+    {
+        const auto rat = [](const TScriptedWorld &world) {
+            return world.creatureNamed(QStringLiteral("Rat"));
+        };
+        addWorldQuery(QStringLiteral("rat-id"),
+            [rat](const TScriptedWorld &world) { return QString::number(rat(world)); });
+        addWorldQuery(QStringLiteral("rat-alive"), [rat](const TScriptedWorld &world) {
+            return QString::fromLatin1(world.isAlive(rat(world)) ? "true" : "false");
+        });
+        addWorldQuery(QStringLiteral("looted-gold"), [](const TScriptedWorld &world) {
+            const auto &looted = world.combatRecord().looted;
+            const auto gold = looted.find(GoldCoin);
+            return QString::number(gold == looted.end() ? 0 : gold->second);
+        });
+        addWorldQuery(QStringLiteral("looted-cheese"), [](const TScriptedWorld &world) {
+            const auto &looted = world.combatRecord().looted;
+            const auto cheese = looted.find(Cheese);
+            return QString::number(cheese == looted.end() ? 0 : cheese->second);
+        });
+        addWorldQuery(QStringLiteral("damage-dealt"),
+            [](const TScriptedWorld &world) { return QString::number(world.combatRecord().damageDealt); });
+        addWorldQuery(QStringLiteral("damage-received"),
+            [](const TScriptedWorld &world) { return QString::number(world.combatRecord().damageReceived); });
+        addWorldQuery(QStringLiteral("experience-gained"),
+            [](const TScriptedWorld &world) { return QString::number(world.combatRecord().experience); });
+        addWorldQuery(QStringLiteral("experience"), [](const TScriptedWorld &world) {
+            return QLocale(QLocale::English)
+                .toString(static_cast<qulonglong>(world.playerValues().experience));
+        });
+        addWorldQuery(QStringLiteral("companion"), [](const TScriptedWorld &world) {
+            for (const auto &member : world.partyMembers()) {
+                if (member.characterID != world.playerID())
+                    return member.name;
+            }
+            return QString();
+        });
+        addWorldQuery(QStringLiteral("stance"), [](const TScriptedWorld &world) {
+            return world.tactics() ? QString::number(world.tactics()->at(0)) : QStringLiteral("none");
+        });
+        // A day 10 % and 3 kills from the next skull, a week 45 % and 7, a
+        // month 80 % and 12; the skull lasts 2 more days; 4 open situations.
+        addWorldAction(QStringLiteral("report-unjustified-points"), [](TScriptedWorld &world) {
+            world.reportUnjustifiedPoints({ 10, 3, 45, 7, 80, 12, 2 }, 4);
+        });
+    }
+    static constexpr quint16 GoldCoin = 3031, Cheese = 3600;
 
     // The forge's balances, the sword's tier, and what the world's dice made
     // of the fusion: in the words the result shows, and as its history keeps it.
@@ -151,6 +328,24 @@ TEST_F(ClientWorldPurposeVillageTest, TheRewardWallGivesTodaysRewardAndAlmaSells
 {
     enableButtonBarButtons({ QStringLiteral("rewardWallDialog") });
     playTheTable(RewardAndTradeViews);
+}
+
+// The rat fights quickly and does not come back.
+TEST_F(ClientWorldPurposeVillageTest, TheHuntersWidgetsCountTheRatSheSlewFromTheBattleList)
+{
+    m_world.setCombatInterval(50);
+    m_world.setRespawnDelay(0);
+    enableButtonBarButtons(
+        { QStringLiteral("analyticsSelectorWidget"), QStringLiteral("bestiaryTrackerWidget") });
+    playTheTable(huntViews());
+}
+
+TEST_F(ClientWorldPurposeVillageTest, TheCharactersWidgetsDoWhatSheOpensThemFor)
+{
+    enableButtonBarButtons({ QStringLiteral("skillsWidget"), QStringLiteral("vipWidget"),
+        QStringLiteral("partyWidget"), QStringLiteral("spellListWidget"),
+        QStringLiteral("unjustifiedPoinsWidget"), QStringLiteral("bosscodexTrackerWidget") });
+    playTheTable(CharacterWidgetViews);
 }
 
 } // namespace

@@ -441,6 +441,11 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writer.dailyRewardCollectionState(dailyRewardWaits());
     }
     writePartyState(writer);
+    if (m_Character.tactics) {
+        const auto &[stance, chase, secure, pvp] = *m_Character.tactics;
+        writer.flat(EFlatMessage::SetTactics,
+            { quint64 { stance }, quint64 { chase }, quint64 { secure }, quint64 { pvp } });
+    }
     writeVipList(writer);
     if (m_WorldType == WorldTypeOptional)
         writeLocateOptions(writer);
@@ -803,6 +808,13 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         }
         if (!m_PendingPath.empty())
             m_PathTimer.start();
+        return;
+    }
+    case SetTacticsOpcode: {
+        std::array<quint8, 4> tactics {};
+        for (quint8 &value : tactics)
+            value = reader.u8();
+        m_Character.tactics = tactics;
         return;
     }
     case StopOpcode:

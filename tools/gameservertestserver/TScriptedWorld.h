@@ -199,6 +199,10 @@ public:
     {
         return m_Character.forge.history;
     }
+    // How she fights, as she last chose it: her stance (1 offensive, 2
+    // balanced, 3 defensive), chase, secure mode and PvP mode; empty until
+    // she chooses. The world tells it at each entering once she has.
+    const std::optional<std::array<quint8, 4>> &tactics() const { return m_Character.tactics; }
 
     // The creature of the character playing.
     quint32 playerID() const { return m_PlayerID; }
@@ -1074,6 +1078,7 @@ private:
         qint64 lesserFragments = 17;
         qint64 greaterFragments = 3;
         std::set<QString> vipNames;
+        std::optional<std::array<quint8, 4>> tactics;
         quint8 nextDailyReward = 1;
         // When today's reward was collected; 0 while it waits.
         qint64 dailyRewardCollectedAt = 0;
