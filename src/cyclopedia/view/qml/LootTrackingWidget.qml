@@ -189,7 +189,6 @@ DravoSidebarWidget {
                 }
             }
             Button {
-                objectName: "lootTrackerTrackNew"
                 Layout.fillWidth: true
                 text: qsTrId("loottracker_track_new")
                 onClicked: if (root.widgetController) root.widgetController.requestOpenItemInfoDialog()
