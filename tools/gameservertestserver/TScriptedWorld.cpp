@@ -441,11 +441,6 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writer.dailyRewardCollectionState(dailyRewardWaits());
     }
     writePartyState(writer);
-    if (m_Character.tactics) {
-        const auto &[stance, chase, secure, pvp] = *m_Character.tactics;
-        writer.flat(EFlatMessage::SetTactics,
-            { quint64 { stance }, quint64 { chase }, quint64 { secure }, quint64 { pvp } });
-    }
     writeVipList(writer);
     if (m_WorldType == WorldTypeOptional)
         writeLocateOptions(writer);

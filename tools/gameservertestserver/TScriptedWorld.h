@@ -199,9 +199,9 @@ public:
     {
         return m_Character.forge.history;
     }
-    // How she fights, as she last chose it: her stance (1 offensive, 2
-    // balanced, 3 defensive), chase, secure mode and PvP mode; empty until
-    // she chooses. The world tells it at each entering once she has.
+    // How she fights, as the client last told the world: her stance (1
+    // offensive, 2 balanced, 3 defensive), chase, secure mode and PvP mode;
+    // empty until it tells. The client keeps them itself.
     const std::optional<std::array<quint8, 4>> &tactics() const { return m_Character.tactics; }
 
     // The creature of the character playing.
