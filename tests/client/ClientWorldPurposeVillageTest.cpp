@@ -8,7 +8,12 @@
 // the character chosen.
 #include "ClientWorldPurposeFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QSettings>
+
+#include <map>
 
 namespace {
 
@@ -224,6 +229,39 @@ const std::vector<TPurposeRow> CharacterWidgetViews {
         { "await battleListWidget2 visible true" } },
 };
 
+// At the login form after a crash of an earlier run, in the order a player
+// meets them: the crash report, the start screen and its calendar, the
+// login's survey and the character list, from which she enters as Tobin.
+std::vector<TPurposeRow> viewsBeforeTheWorld(const QString &eMailAddress, const QString &password)
+{
+    return {
+        { "crash-report", "reports the crash of her last run with what she was doing",
+            { "await crashReportCancel visible true", "type crashReportComment fishing at the bridge",
+                "click crashReportSendFull 5 5" },
+            { "gone crashReportCancel", "state crash-report-comment fishing at the bridge",
+                "state crash-report-dump earlier.dmp", "state crash-dumps 0" },
+            {}, "nothing is offered again: the report's files are gone once it is sent" },
+        { "start-screen", "reads what goes on in the world today before she logs in",
+            { "await startScreenInformation visible true" },
+            { "shows startScreenCurrentEvent0 Harvest Fair", "shows startScreenHintArea paws" }, {},
+            "nothing is kept: the news are the web service's" },
+        { "calendar", "finds the Harvest Fair in the calendar",
+            { "click startScreenCalendarButton 5 5", "await calendarGrid visible true" },
+            { "shows calendarGrid Harvest Fair", "click calendarCloseButton 5 5", "gone calendarGrid" }, {},
+            "nothing is kept: the events are the web service's" },
+        { "survey-invitation", "declines the survey and is not asked again",
+            { QStringLiteral("type loginEmailField ") + eMailAddress,
+                QStringLiteral("type loginPasswordField ") + password, "key Return",
+                "await surveyNoButton visible true", "click surveyNoButton 5 5" },
+            { "gone surveyNoButton" }, { "state survey-answer 2" } },
+        { "character-list", "enters the world as Tobin Ashwell",
+            { "await characterTable visible true", "row characterRow Tobin Ashwell",
+                "click characterSelectionOk 5 5" },
+            { "state player Tobin Ashwell", "await mapWindowPane visible true" }, {},
+            "nothing is kept: the next login lists the account's characters again" },
+    };
+}
+
 class ClientWorldPurposeVillageTest : public clienttest::ClientWorldPurposeFixture {
 protected:
     void SetUp() override
@@ -346,6 +384,80 @@ TEST_F(ClientWorldPurposeVillageTest, TheCharactersWidgetsDoWhatSheOpensThemFor)
         QStringLiteral("partyWidget"), QStringLiteral("spellListWidget"),
         QStringLiteral("unjustifiedPoinsWidget"), QStringLiteral("bosscodexTrackerWidget") });
     playTheTable(CharacterWidgetViews);
+}
+
+// The client started by hand, at its login form, with the dump of a crash
+// of an earlier run; the crash reports go to the web service.
+class ClientWorldPurposeBeforeTheWorldTest : public ClientWorldPurposeVillageTest {
+protected:
+    void SetUp() override
+    {
+        ClientWorldPurposeVillageTest::SetUp();
+        m_web.server().setReply(QStringLiteral("/crashreport"), httptest::TScriptedReply {});
+        addWorldQuery(QStringLiteral("crash-dumps"), [this](const TScriptedWorld &) {
+            return QString::number(QDir(crashDumps()).entryList(QDir::Files).size());
+        });
+        addWorldQuery(QStringLiteral("crash-report-comment"),
+            [this](const TScriptedWorld &) { return reportPart(QByteArrayLiteral("name=\"Comment\"")); });
+        addWorldQuery(QStringLiteral("crash-report-dump"), [this](const TScriptedWorld &) {
+            return reportPart(QByteArrayLiteral("name=\"minidump\"; filename=\""), '"');
+        });
+        addWorldQuery(QStringLiteral("survey-answer"), [this](const TScriptedWorld &) {
+            return QString::number(readOptions()
+                                       .value(QStringLiteral("survey"))
+                                       .toObject()
+                                       .value(QStringLiteral("status"))
+                                       .toInt());
+        });
+        addWorldQuery(QStringLiteral("player"),
+            [](const TScriptedWorld &world) { return world.creature(world.playerID()).name; });
+    }
+
+    void startTheTable() override
+    {
+        const QDir dumps(crashDumps());
+        ASSERT_TRUE(dumps.mkpath(QStringLiteral(".")));
+        for (const auto &[file, contents] :
+            std::map<QString, QByteArray> { { QStringLiteral("earlier.dmp"), "dump" },
+                { QStringLiteral("earlier.dmp.json"), R"({"Version":"13.40"})" },
+                { QStringLiteral("earlier.dmp.session"), "session" } }) {
+            QFile out(dumps.filePath(file));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(contents);
+        }
+        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("URLS/crashReportUrl"),
+            m_web.server().url(QStringLiteral("/crashreport")).toString());
+        config.sync();
+        startClient({}, {},
+            { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+                { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+    }
+
+    QString crashDumps() const { return baseDirectory() + QStringLiteral("/crashdump"); }
+
+    // What follows the marker in the crash report the web service received,
+    // up to the end: a text part's value, or the rest of a header.
+    QString reportPart(const QByteArray &marker, char end = '\0')
+    {
+        for (const httptest::TRecordedRequest &request : m_web.server().requests()) {
+            const int at = request.body.indexOf(marker);
+            if (!request.target.startsWith("/crashreport") || at < 0)
+                continue;
+            if (end != '\0') {
+                const int from = at + marker.size();
+                return QString::fromUtf8(request.body.mid(from, request.body.indexOf(end, from) - from));
+            }
+            const int from = request.body.indexOf("\r\n\r\n", at) + 4;
+            return QString::fromUtf8(request.body.mid(from, request.body.indexOf("\r\n--", from) - from));
+        }
+        return {};
+    }
+};
+
+TEST_F(ClientWorldPurposeBeforeTheWorldTest, TheViewsBeforeTheWorldReportTellAnswerAndEnter)
+{
+    playTheTable(viewsBeforeTheWorld(m_service.account().eMailAddress, m_service.account().password));
 }
 
 } // namespace
