@@ -9,7 +9,8 @@
 // give the median ratio of the starts with its range, and the median of each
 // milestone of both programs in milliseconds from the program's start: the
 // libraries loaded, the application constructed, the event loop's first turn,
-// the first frame and (the client's) the login form's frame.
+// the first frame and (the client's) the login form's frame. A second
+// benchmark holds a first start, with the cache emptied, to the start after it.
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "TAssetGenerator.h"
@@ -202,6 +203,49 @@ void BM_ClientProcessToLoginFormFrame(benchmark::State &state)
 // Well over nine starts of each, taking turns: the bare start varies much
 // on a loaded machine.
 BENCHMARK(BM_ClientProcessToLoginFormFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
+
+// A first start, as after a new install or an update: no compiled QML of the
+// client's on disk; against the start right after it, which finds the cache
+// the first one filled. The two take turns, so the ratio compares figures of
+// the same moment.
+void BM_ClientProcessWithAnEmptyQmlCache(benchmark::State &state)
+{
+    TClientInstallation installation;
+    if (!installation.create()) {
+        state.SkipWithError("the client could not be installed");
+        return;
+    }
+    const auto startClient = [&installation] {
+        return startToFirstFrame(installation.program(), installation.workingDirectory(),
+            QStringLiteral("loginEmailField"), installation.cacheDirectory());
+    };
+    std::vector<double> ratios;
+    std::vector<double> firstStarts;
+    std::vector<double> nextStarts;
+    for (auto _ : state) {
+        if (!QDir(installation.cacheDirectory()).removeRecursively()) {
+            state.SkipWithError("the QML cache could not be emptied");
+            return;
+        }
+        const std::optional<TStart> first = startClient();
+        const std::optional<TStart> next = startClient();
+        if (!first || !next) {
+            state.SkipWithError("the client drew no login form");
+            return;
+        }
+        ratios.push_back(first->total / next->total);
+        firstStarts.push_back(first->total);
+        nextStarts.push_back(next->total);
+        state.SetIterationTime(first->total / 1000.0);
+    }
+    dravo::bench::reportAgainstGoal(state, "ratio", ratios, 1.3);
+    dravo::bench::reportBesideGoal(state, "empty_cache_ms", firstStarts);
+    dravo::bench::reportBesideGoal(state, "filled_cache_ms", nextStarts);
+}
+BENCHMARK(BM_ClientProcessWithAnEmptyQmlCache)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(11);
 
 } // namespace
 
