@@ -5,7 +5,6 @@
 #include "config/clientoptions/ClientOptionsSections.h"
 #include "config/hotkeys/DefaultHotkeySets.h"
 #include "config/hotkeys/HotkeyOptionsJson.h"
-#include "config/hotkeys/TKeySequenceTextReader.h"
 #include "input/schemes/SchemeListModelIndex.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
@@ -346,9 +345,8 @@ void TClientOptions::setCurrentHotkeySetBindings(const THotkeyBindingTables &bin
 
 THotkeyBindingTables TClientOptions::getCurrentHotkeySetBindings() const
 {
-    const THotkeySets &sets = m_hotkeyOptions.getHotkeySets();
-    const auto set = sets.find(m_hotkeyOptions.getCurrentHotkeySetName());
-    return set == sets.end() ? THotkeyBindingTables() : set->second.bindingTables;
+    const THotkeySet *pSet = m_hotkeyOptions.currentHotkeySet();
+    return pSet == nullptr ? THotkeyBindingTables() : pSet->bindingTables;
 }
 
 void TClientOptions::setChatOptions(const TChatOptions &options)
@@ -713,40 +711,9 @@ void TClientOptions::writeDateTimeOptionsToJson(QJsonObject &options) const
 
 void TClientOptions::completeHotkeySets()
 {
-    const THotkeySet &globalShortcuts = defaultHotkeySet(QStringLiteral("GlobalShortcuts"));
-    const bool withCtrl = getBoolOption(EClientOption::rotateWithCtrl);
-    const bool withShift = getBoolOption(EClientOption::rotateWithShift);
-    const bool withAlt = getBoolOption(EClientOption::rotateWithAlt);
-
-    TKeySequenceTextReader keys;
-    for (auto &set : m_hotkeyOptions.getHotkeySets()) {
-        // Nothing of the global shortcuts would be added to a built-in set.
-        if (isBuiltInHotkeySet(set.first, set.second.bindingTables))
-            continue;
-        for (const TChatMode chatMode : { ChatModeOff, ChatModeOn }) {
-            std::set<QKeySequence> usedKeys;
-            std::set<QString> usedActions;
-            std::vector<QKeySequence> walkKeys;
-            for (const THotkeyBinding &binding : set.second.bindingTables[chatMode].get<TByTableOrder>()) {
-                usedKeys.insert(binding.keySequence);
-                usedActions.insert(binding.setting.action);
-                if (isStraightWalkAction(binding.setting.action))
-                    walkKeys.push_back(binding.keySequence);
-            }
-            usedKeys.merge(rotationKeySequences(walkKeys, withCtrl, withShift, withAlt, keys));
-
-            const auto defaults = globalShortcuts.bindingTables.find(chatMode);
-            if (defaults == globalShortcuts.bindingTables.end())
-                continue;
-            for (const THotkeyBinding &binding : defaults->second.get<TByTableOrder>()) {
-                if (!binding.setting.action.isEmpty() && usedActions.count(binding.setting.action) == 0 &&
-                    usedKeys.count(binding.keySequence) == 0)
-                    m_hotkeyOptions.setHotkey(set.first, chatMode, binding.keySequence, binding.setting);
-            }
-        }
-    }
-
-    if (m_hotkeyOptions.getHotkeySets().empty()) {
+    m_hotkeyOptions.completeHotkeySets(THotkeySetCompletion { getBoolOption(EClientOption::rotateWithCtrl),
+        getBoolOption(EClientOption::rotateWithShift), getBoolOption(EClientOption::rotateWithAlt) });
+    if (m_hotkeyOptions.hotkeySetNames().isEmpty()) {
         for (const char *vocation : { "Knight", "Paladin", "Sorcerer", "Druid" }) {
             const QString name = QString::fromLatin1(vocation);
             m_hotkeyOptions.getHotkeySets()[name] = loadDefaultHotkeySet(name);
