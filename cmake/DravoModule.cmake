@@ -149,6 +149,13 @@ function(dravo_apply_test_policy target)
     target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
+# Test programs and benchmarks load the sound module from the build's
+# program folder, as the client does from its own.
+function(dravo_load_modules_from_the_program_folder target)
+    set_target_properties(${target} PROPERTIES BUILD_RPATH "${DRAVO_CLIENT_DIR}")
+    add_dependencies(${target} dravo_soundsfml)
+endfunction()
+
 # dravo_add_test(<name> SOURCES <files...> [DEPENDS <targets...>])
 # One GoogleTest executable per module, discovered by ctest at test time so that
 # the build does not have to run every test binary.
@@ -159,6 +166,7 @@ function(dravo_add_test name)
     target_link_libraries(${target} PRIVATE dravo_testsupport ${ARG_DEPENDS})
     dravo_apply_test_policy(${target})
     dravo_apply_unity_policy(${target})
+    dravo_load_modules_from_the_program_folder(${target})
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
@@ -179,6 +187,7 @@ function(dravo_add_benchmark name)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE benchmark::benchmark ${ARG_DEPENDS})
     dravo_apply_policy(${target})
+    dravo_load_modules_from_the_program_folder(${target})
     if(DRAVO_BUILD_TESTS)
         add_test(NAME ${target} COMMAND ${target} --benchmark_min_time=0)
         set_tests_properties(${target} PROPERTIES

@@ -41,9 +41,9 @@ namespace {
 
 const QString ClientBuildDirectory = QStringLiteral(DRAVO_CLIENT_BUILD_DIR);
 
-// An installation as the player has it: the program, its resource and
-// translation files, its options file, generated assets and the software
-// scene graph chosen.
+// An installation as the player has it: the program, its sound module, its
+// resource and translation files, its options file, generated assets and the
+// software scene graph chosen.
 class TClientInstallation {
 public:
     bool create()
@@ -52,7 +52,8 @@ public:
         if (!m_root.isValid() || !QDir().mkpath(bin) ||
             !QDir().mkpath(m_root.filePath(QStringLiteral("conf"))))
             return false;
-        for (const char *file : { "client", "graphics_resources.rcc", "client.en.qm" }) {
+        for (const char *file :
+            { "client", DRAVO_SOUND_MODULE_FILE_NAME, "graphics_resources.rcc", "client.en.qm" }) {
             const QString name = QString::fromLatin1(file);
             if (!QFile::copy(ClientBuildDirectory + QLatin1Char('/') + name, bin + QLatin1Char('/') + name))
                 return false;

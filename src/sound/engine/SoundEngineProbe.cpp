@@ -1,10 +1,13 @@
 #include "sound/engine/SoundEngineProbe.h"
 
-#include <AL/alc.h>
-#include <SFML/Audio/SoundBuffer.hpp>
-#include <array>
+#include "sound/backend/ISoundBackend.h"
+#include "sound/backend/SoundBackend.h"
+
+#include <QtDebug>
+
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 
 namespace dravo::sound {
@@ -16,16 +19,13 @@ std::future<TSoundEngineProbe> g_begunProbe;
 
 TSoundEngineProbe openDeviceAndWarmUp()
 {
-    ALCdevice *pDevice = alcOpenDevice(nullptr);
-    if (pDevice == nullptr)
+    try {
+        return TSoundEngineProbe(soundBackend().openDefaultDevice());
+    } catch (const std::runtime_error &error) {
+        // Without its audio library the client plays nothing, as without a device.
+        qWarning().noquote() << error.what();
         return {};
-    alcCloseDevice(pDevice);
-    const std::array<sf::Int16, 64> silence {};
-    // The audio library runs while any of its objects lives: this one keeps
-    // it running for the answer's keeper.
-    auto pWarmUp = std::make_shared<sf::SoundBuffer>();
-    pWarmUp->loadFromSamples(silence.data(), silence.size(), 1, 44100);
-    return TSoundEngineProbe(std::move(pWarmUp));
+    }
 }
 
 } // namespace
