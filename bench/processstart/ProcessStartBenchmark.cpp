@@ -143,6 +143,12 @@ std::optional<TStart> startToFirstFrame(const QString &program, const QString &w
     return start;
 }
 
+std::optional<TStart> startToLoginForm(const TClientInstallation &installation)
+{
+    return startToFirstFrame(installation.program(), installation.workingDirectory(),
+        QStringLiteral("loginEmailField"), installation.cacheDirectory());
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -156,10 +162,7 @@ void BM_ClientProcessToLoginFormFrame(benchmark::State &state)
         state.SkipWithError("the client could not be installed");
         return;
     }
-    const auto startClient = [&installation] {
-        return startToFirstFrame(installation.program(), installation.workingDirectory(),
-            QStringLiteral("loginEmailField"), installation.cacheDirectory());
-    };
+    const auto startClient = [&installation] { return startToLoginForm(installation); };
     const auto startBare = [&installation] {
         return startToFirstFrame(
             QStringLiteral(DRAVO_BARE_QML_WINDOW), QDir::tempPath(), {}, installation.cacheDirectory());
@@ -216,10 +219,6 @@ void BM_ClientProcessWithAnEmptyQmlCache(benchmark::State &state)
         state.SkipWithError("the client could not be installed");
         return;
     }
-    const auto startClient = [&installation] {
-        return startToFirstFrame(installation.program(), installation.workingDirectory(),
-            QStringLiteral("loginEmailField"), installation.cacheDirectory());
-    };
     std::vector<double> ratios;
     std::vector<double> firstStarts;
     std::vector<double> nextStarts;
@@ -228,8 +227,8 @@ void BM_ClientProcessWithAnEmptyQmlCache(benchmark::State &state)
             state.SkipWithError("the QML cache could not be emptied");
             return;
         }
-        const std::optional<TStart> first = startClient();
-        const std::optional<TStart> next = startClient();
+        const std::optional<TStart> first = startToLoginForm(installation);
+        const std::optional<TStart> next = startToLoginForm(installation);
         if (!first || !next) {
             state.SkipWithError("the client drew no login form");
             return;

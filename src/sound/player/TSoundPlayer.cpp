@@ -75,36 +75,21 @@ void TSoundPlayer::stop()
     m_WaitingForData = false;
 }
 
-IBufferedSoundSource &TSoundPlayer::bufferedSource()
+template<typename TSource>
+TSource &TSoundPlayer::sourceOfKind(std::unique_ptr<TSource> (ISoundBackend::*create)())
 {
-    if (auto *pSource = std::get_if<std::unique_ptr<IBufferedSoundSource>>(&m_Source))
+    if (auto *pSource = std::get_if<std::unique_ptr<TSource>>(&m_Source))
         return **pSource;
-    IBufferedSoundSource &source =
-        *m_Source.emplace<std::unique_ptr<IBufferedSoundSource>>(soundBackend().createBufferedSource());
-    adopt(source);
-    return source;
-}
-
-IStreamedSoundSource &TSoundPlayer::streamedSource()
-{
-    if (auto *pSource = std::get_if<std::unique_ptr<IStreamedSoundSource>>(&m_Source))
-        return **pSource;
-    IStreamedSoundSource &source =
-        *m_Source.emplace<std::unique_ptr<IStreamedSoundSource>>(soundBackend().createStreamedSource());
-    adopt(source);
-    return source;
-}
-
-void TSoundPlayer::adopt(ISoundSource &source)
-{
+    TSource &source = *m_Source.emplace<std::unique_ptr<TSource>>((soundBackend().*create)());
     source.setLoop(m_Looping);
     applyVolume();
     source.setPitch(m_Pitch);
+    return source;
 }
 
 void TSoundPlayer::openStream(const TPlayableSoundData &data)
 {
-    IStreamedSoundSource &music = streamedSource();
+    IStreamedSoundSource &music = sourceOfKind(&ISoundBackend::createStreamedSource);
     const TSoundEffectID soundID = m_Sound->metadata.soundID;
     if (const auto *pFile = std::get_if<QFileInfo>(&data)) {
         const QString path = pFile->absoluteFilePath();
@@ -133,7 +118,7 @@ void TSoundPlayer::refreshSource()
     if (std::holds_alternative<QFileInfo>(data) || std::holds_alternative<QByteArray>(data))
         openStream(data);
     else if (const auto *pBuffer = std::get_if<TSoundBuffer>(&data))
-        bufferedSource().setBuffer(pBuffer->buffer());
+        sourceOfKind(&ISoundBackend::createBufferedSource).setBuffer(pBuffer->buffer());
     if (!m_WaitingForData || m_Sound->isLoading())
         return;
     soundSource().play();

@@ -61,10 +61,10 @@ public:
 private:
     void releaseSound();
     void detachBuffer();
-    IBufferedSoundSource &bufferedSource();
-    IStreamedSoundSource &streamedSource();
-    // Takes the player's loop, volume and pitch.
-    void adopt(ISoundSource &source);
+    // The source of that kind, made by the back-end with the player's loop,
+    // volume and pitch when the player holds the other kind.
+    template<typename TSource>
+    TSource &sourceOfKind(std::unique_ptr<TSource> (ISoundBackend::*create)());
     void openStream(const TPlayableSoundData &data);
 
     std::variant<std::unique_ptr<IBufferedSoundSource>, std::unique_ptr<IStreamedSoundSource>> m_Source;
