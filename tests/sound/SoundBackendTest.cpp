@@ -6,8 +6,11 @@
 
 #include "SoundsWriter.h"
 #include "sound/backend/ISoundBackend.h"
+#include "sound/engine/SoundEngineProbe.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QProcess>
 
 #include <cstring>
 #include <elf.h>
@@ -80,6 +83,30 @@ TEST(SoundBackendTest, TheProgramNeedsNoAudioLibraryAndTheFirstSoundLoadsIt)
     ASSERT_TRUE(samples.has_value());
     EXPECT_EQ(samples->samples.size(), 2205u);
     EXPECT_TRUE(isLibraryLoaded("sfml-audio")) << "the module brought the audio library";
+}
+
+// In a program of its own, as the client starts: no other test has loaded
+// the audio library there before.
+TEST(SoundBackendTest, WithoutADeviceTheProbeLoadsOpenAlAlone)
+{
+    if (qEnvironmentVariableIsSet("DRAVO_SOUND_PROBE_WITHOUT_DEVICE")) {
+        EXPECT_FALSE(isLibraryLoaded("openal"));
+        EXPECT_FALSE(dravo::sound::probeSoundEngine());
+        EXPECT_TRUE(isLibraryLoaded("openal"));
+        EXPECT_FALSE(isLibraryLoaded("sfml-audio"));
+        EXPECT_FALSE(isLibraryLoaded("vorbis"));
+        return;
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DRAVO_SOUND_PROBE_WITHOUT_DEVICE"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("no-such-driver"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=SoundBackendTest.WithoutADeviceTheProbeLoadsOpenAlAlone") });
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
 }
 
 } // namespace

@@ -68,10 +68,10 @@ class ISoundBackend {
 public:
     virtual ~ISoundBackend() = default;
 
-    // Opens the default output device and closes it again. With a device the
-    // library is left started while the answer is kept, so that the sources
-    // made meanwhile find it running; none without a device.
-    virtual std::shared_ptr<void> openDefaultDevice() = 0;
+    // Starts the library on the default output device with a short silence,
+    // and keeps it started while the answer is kept, so that the sources made
+    // meanwhile find it running and the first real sound does not wait for it.
+    virtual std::shared_ptr<void> startAudio() = 0;
     virtual std::unique_ptr<IBufferedSoundSource> createBufferedSource() = 0;
     virtual std::unique_ptr<IStreamedSoundSource> createStreamedSource() = 0;
     // None when the library refuses the samples.

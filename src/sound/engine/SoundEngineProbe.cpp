@@ -5,6 +5,8 @@
 
 #include <QtDebug>
 
+#include <AL/alc.h>
+#include <dlfcn.h>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -17,10 +19,31 @@ namespace {
 std::mutex g_beginMutex;
 std::future<TSoundEngineProbe> g_begunProbe;
 
+// Whether OpenAL opens the default output device. OpenAL alone is loaded for
+// the question, and stays loaded for the audio library, which plays through
+// it: without a device, nothing else of the audio libraries is loaded.
+bool openAlFindsADevice()
+{
+    void *pOpenAl = dlopen(DRAVO_OPENAL_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (pOpenAl == nullptr) {
+        qWarning().noquote() << "OpenAL could not be loaded:" << dlerror();
+        return false;
+    }
+    auto *pOpenDevice = reinterpret_cast<decltype(alcOpenDevice) *>(dlsym(pOpenAl, "alcOpenDevice"));
+    auto *pCloseDevice = reinterpret_cast<decltype(alcCloseDevice) *>(dlsym(pOpenAl, "alcCloseDevice"));
+    ALCdevice *pDevice = pOpenDevice != nullptr && pCloseDevice != nullptr ? pOpenDevice(nullptr) : nullptr;
+    if (pDevice == nullptr)
+        return false;
+    pCloseDevice(pDevice);
+    return true;
+}
+
 TSoundEngineProbe openDeviceAndWarmUp()
 {
+    if (!openAlFindsADevice())
+        return {};
     try {
-        return TSoundEngineProbe(soundBackend().openDefaultDevice());
+        return TSoundEngineProbe(soundBackend().startAudio());
     } catch (const std::runtime_error &error) {
         // Without its audio library the client plays nothing, as without a device.
         qWarning().noquote() << error.what();

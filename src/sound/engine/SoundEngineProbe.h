@@ -22,10 +22,10 @@ private:
 };
 
 // Opens the default audio output device once and closes it again: whether the
-// client can make any sound at all. The first probe loads the audio library
-// (soundBackend). With a device, the library is started with a short silence
-// so that the first real sound does not wait for it. A probe begun before is
-// waited for and its answer taken; any later call probes again.
+// client can make any sound at all. Only OpenAL is loaded for the question;
+// with a device, the audio library is loaded (soundBackend) and started with
+// a short silence so that the first real sound does not wait for it. A probe
+// begun before is waited for and its answer taken; any later call probes again.
 TSoundEngineProbe probeSoundEngine();
 
 // Begins the probe on a thread of its own, so that loading the audio library

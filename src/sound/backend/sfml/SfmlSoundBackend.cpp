@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <AL/alc.h>
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -117,15 +116,10 @@ public:
         sf::err().rdbuf(pErrorOutput);
     }
 
-    std::shared_ptr<void> openDefaultDevice() override
+    std::shared_ptr<void> startAudio() override
     {
-        ALCdevice *pDevice = alcOpenDevice(nullptr);
-        if (pDevice == nullptr)
-            return {};
-        alcCloseDevice(pDevice);
         // SFML runs its audio device while any of its objects lives: a short
-        // silence keeps it running for the answer's keeper, so that the first
-        // real sound does not wait for it.
+        // silence keeps it running for the answer's keeper.
         const std::array<sf::Int16, 64> silence {};
         auto pWarmUp = std::make_shared<sf::SoundBuffer>();
         pWarmUp->loadFromSamples(silence.data(), silence.size(), 1, 44100);
