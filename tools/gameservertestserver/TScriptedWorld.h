@@ -143,6 +143,7 @@ public:
     static QString vocationName(quint8 vocation);
     // The gold in the player's bank, as the balances report it.
     void setBankGold(quint64 gold);
+    quint64 bankGold() const { return m_BankGold; }
     // The player leads a party with the village's other player from the next
     // entering of the world (TScriptedWorldAnalytics.cpp): the client learns
     // the party's shields, and on entering and after every kill the
@@ -342,6 +343,8 @@ public:
     static constexpr quint16 ForgeSword = 3264;
     // How many objects of a type and tier the character carries.
     quint16 forgeableCount(quint16 typeID, quint8 tier) const;
+    // The forge's dust the character holds.
+    quint16 forgeDust() const { return m_Character.forge.dust; }
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // Every text the world sends from now on ends in the tag, as from a
     // server whose every string carries markup; texts the client sends back
