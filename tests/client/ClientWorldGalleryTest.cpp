@@ -238,7 +238,7 @@ const std::vector<TGalleryView> VillageViews {
     { "highscores", { "bar buttonBarButton23", "await highscoresDialog loading false" }, "",
         { "click highscoresClose 6 6" } },
     { "prey", { "bar buttonBarButton9", "await preySlotCaption_0 text Rat" }, "", {} },
-    { "prey-hunting-tasks", { "click preyTabHuntingTasks 5 5", "await huntingTaskProgress_1 text 13 / 40" },
+    { "prey-hunting-tasks", { "click preyTabHuntingTasks 5 5", "await huntingTaskProgress_1 text 1 / 3" },
         "", { "click preyDialogClose 5 5" } },
     { "prey-widget", { "bar buttonBarButton10", "await preyWidgetPreyName_0 text Rat" }, "sidebarWidget5",
         { "close sidebarWidget5" } },

@@ -238,6 +238,15 @@ quint32 TScriptedWorld::creatureNamed(const QString &name) const
     return 0;
 }
 
+quint32 TScriptedWorld::creatureOn(const TWorldPosition &position) const
+{
+    for (const auto &[id, at] : m_CreaturePositions) {
+        if (at == position)
+            return id;
+    }
+    return 0;
+}
+
 bool TScriptedWorld::isAlive(quint32 creatureID) const
 {
     return m_CreaturePositions.count(creatureID) != 0;

@@ -190,6 +190,8 @@ public:
     const TCreatureDescription &creature(quint32 creatureID) const;
     // The id of the creature of that name; 0 for none.
     quint32 creatureNamed(const QString &name) const;
+    // The id of the creature that stands on the field; 0 for none.
+    quint32 creatureOn(const TWorldPosition &position) const;
     // Whether the player is in a fight, which she may not log out of.
     bool inFight() const;
     bool isAlive(quint32 creatureID) const;
@@ -436,6 +438,11 @@ public:
     // prices it took (TScriptedWorldPrey.cpp).
     quint32 preyWildcards() const { return m_Character.preyWildcards; }
     quint32 huntingTaskTokens() const { return m_Character.huntingTaskTokens; }
+    // A hunting-task slot, 0 to 2, as the world keeps it.
+    const TServerMessageWriter::THuntingTaskSlot &huntingTask(std::size_t slot) const
+    {
+        return m_Character.huntingTasks.at(slot);
+    }
     // The friend system of the player's account (TScriptedWorldFriends.cpp):
     // four friends in three groups (Mira a close friend, Bertram and Odo
     // friends, Ansgar a contact), an invitation received from Hella and one
@@ -959,6 +966,15 @@ private:
     // active prey slot that hunts its kind for bonus experience.
     int experienceOfKill(const TWorldDescription::TMonster &spawn) const;
     void answerHuntingTaskAction(TClientMessageReader &reader, TWriter &writer);
+    // The races the hunting tasks ask for: the village's monster kinds that
+    // describe a task, each race once.
+    std::vector<const TWorldDescription::TMonster *> huntingTaskRaces() const;
+    // The task's slot offering every such race, the big hunt open for a race
+    // the player has hunted before.
+    TServerMessageWriter::THuntingTaskSlot offeredHuntingTask(
+        quint8 slot, quint8 state, quint32 secondsUntilFreeReroll) const;
+    // A kill counts towards a running hunting task of its race.
+    void countHuntingTaskKill(const TWorldDescription::TMonster &spawn, TWriter &writer);
     void answerResourceBalanceRequest(TClientMessageReader &reader, TWriter &writer) const;
     void answerFriendSystemAction(TClientMessageReader &reader, TWriter &writer);
     void searchFriendAccount(const QString &name, TWriter &writer) const;
