@@ -83,6 +83,15 @@ protected:
         click(button);
     }
 
+    // The prey dialog from the bar, at its hunting tasks.
+    void openTheHuntingTasks()
+    {
+        openFromTheBar(QStringLiteral("buttonBarButton9"));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitForProperty(QStringLiteral("preyDialog visible"), QStringLiteral("true")));
+        click(QStringLiteral("preyTabHuntingTasks"));
+    }
+
     // Accepts the open confirmation with its Return key.
     void confirm(const QString &expectedText)
     {
@@ -138,10 +147,7 @@ TEST_F(ClientWorldPreyTest, AHuntingTaskStartsAndTheWidgetShowsThePreyAndTheHunt
 {
     enterWithThePreyButtons();
     ASSERT_FALSE(HasFatalFailure());
-    openFromTheBar(QStringLiteral("buttonBarButton9"));
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitForProperty(QStringLiteral("preyDialog visible"), QStringLiteral("true")));
-    click(QStringLiteral("preyTabHuntingTasks"));
+    openTheHuntingTasks();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(
         waitForTexts(QStringLiteral("huntingTaskRaces_0"), { QStringLiteral("Rat"), QStringLiteral("Wolf") }))
@@ -193,10 +199,7 @@ TEST_F(ClientWorldPreyTest, ATaskChosenFromAllRacesIsDoneByKillingTheVillagesRat
     ASSERT_FALSE(HasFatalFailure());
     measureTheMapWindow();
     ASSERT_FALSE(HasFatalFailure());
-    openFromTheBar(QStringLiteral("buttonBarButton9"));
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitForProperty(QStringLiteral("preyDialog visible"), QStringLiteral("true")));
-    click(QStringLiteral("preyTabHuntingTasks"));
+    openTheHuntingTasks();
     ASSERT_FALSE(HasFatalFailure());
 
     // The button names its price, the confirmation the wildcards she has,
@@ -260,14 +263,9 @@ TEST_F(ClientWorldPreyTest, ATaskChosenFromAllRacesIsDoneByKillingTheVillagesRat
         ASSERT_TRUE(waitUntil([&] { return !m_world.isAlive(ratID); })) << m_output.toStdString();
         EXPECT_EQ(m_world.huntingTask(0).amountHunted, kill);
     };
-    const auto showTheTasks = [&] {
-        openFromTheBar(QStringLiteral("buttonBarButton9"));
-        ASSERT_FALSE(HasFatalFailure());
-        click(QStringLiteral("preyTabHuntingTasks"));
-    };
     killTheRat(1);
     ASSERT_FALSE(HasFatalFailure());
-    showTheTasks();
+    openTheHuntingTasks();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitForProperty(QStringLiteral("huntingTaskProgress_0 text"), QStringLiteral("1 / 4")));
     click(QStringLiteral("preyDialogClose"));
@@ -277,7 +275,7 @@ TEST_F(ClientWorldPreyTest, ATaskChosenFromAllRacesIsDoneByKillingTheVillagesRat
         ASSERT_FALSE(HasFatalFailure());
     }
     EXPECT_EQ(m_world.huntingTask(0).state, 5) << "the world counts the task done";
-    showTheTasks();
+    openTheHuntingTasks();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitForProperty(QStringLiteral("huntingTaskProgress_0 text"), QStringLiteral("4 / 4")));
     ASSERT_TRUE(
