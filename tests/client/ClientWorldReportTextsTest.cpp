@@ -4,42 +4,9 @@
 // and explaining the rule in English. No translation id reaches the player.
 #include "ClientWorldNewPlayerFixture.h"
 
-#include <QColor>
-
 namespace {
 
-class ClientWorldReportTextsTest : public clienttest::ClientWorldNewPlayerFixture {
-protected:
-    // How much of the item's outline, a pixel inside its edge, stands out
-    // from the ground a few pixels outside it, in parts of 1.
-    double framedShare(const QString &item)
-    {
-        const QImage shown = grabWindow();
-        const QRect rect = itemRect(item).toRect();
-        if (shown.isNull() || rect.width() < 10 || rect.height() < 10)
-            return 0.0;
-        const auto differs = [&](const QPoint &edge, const QPoint &outside) {
-            const QColor a = shown.pixelColor(edge);
-            const QColor b = shown.pixelColor(outside);
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                std::abs(a.blue() - b.blue()) >
-                60;
-        };
-        int framed = 0;
-        int points = 0;
-        for (int x = rect.left() + 4; x < rect.right() - 4; x += 2) {
-            framed += differs({ x, rect.top() }, { x, rect.top() - 3 }) ? 1 : 0;
-            framed += differs({ x, rect.bottom() }, { x, rect.bottom() + 3 }) ? 1 : 0;
-            points += 2;
-        }
-        for (int y = rect.top() + 4; y < rect.bottom() - 4; y += 2) {
-            framed += differs({ rect.left(), y }, { rect.left() - 3, y }) ? 1 : 0;
-            framed += differs({ rect.right(), y }, { rect.right() + 3, y }) ? 1 : 0;
-            points += 2;
-        }
-        return static_cast<double>(framed) / points;
-    }
-};
+using ClientWorldReportTextsTest = clienttest::ClientWorldNewPlayerFixture;
 
 TEST_F(ClientWorldReportTextsTest, TheBugReportNamesItsKindsAndFramesItsCommentAtBothSizes)
 {

@@ -65,6 +65,8 @@ enum EClientOpcode : quint8 {
     InspectObjectOpcode = 205,
     InspectPlayerOpcode = 206,
     AddVipOpcode = 220,
+    RemoveVipOpcode = 221,
+    EditVipOpcode = 222,
     OpenDepotSearchOpcode = 146,
     PartyHuntAnalyserOpcode = 43,
     ShareExperienceOpcode = 168,

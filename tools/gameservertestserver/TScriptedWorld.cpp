@@ -849,6 +849,12 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case AddVipOpcode:
         addVip(reader.string(), writer);
         return;
+    case RemoveVipOpcode:
+        removeVip(reader.u32());
+        return;
+    case EditVipOpcode:
+        editVip(reader, writer);
+        return;
     case LookAtCreatureOpcode:
         lookAtCreature(reader.u32(), writer);
         return;

@@ -182,6 +182,16 @@ public:
     };
     const TCombatRecord &combatRecord() const { return m_CombatRecord; }
 
+    // What the player set of a VIP in the edit dialog.
+    struct TVipNote {
+        QString description;
+        quint8 icon = 0;
+        bool notify = false;
+        std::vector<quint8> groups;
+    };
+    // The VIPs of the character playing, as the world keeps them.
+    const std::map<QString, TVipNote> &vipList() const { return m_Character.vips; }
+
     // The creature of the character playing.
     quint32 playerID() const { return m_PlayerID; }
     TWorldPosition playerPosition() const;
@@ -572,10 +582,19 @@ private:
         TWriter &writer, const std::vector<std::pair<QString, QString>> &moreDetails = {}) const;
     // A name added to the VIP list comes back as the world's entry of that
     // player, or with the reason it cannot be added; the names added are the
-    // character's and come back at every later login (TScriptedWorldFriends.cpp).
+    // character's and come back at every later login, with the icon,
+    // description, notification and groups she gave each, until she removes
+    // them (TScriptedWorldFriends.cpp).
     void addVip(const QString &name, TWriter &writer);
-    // The player of that name as a VIP entry, online or not; id 0 for none.
+    // An edit the world cannot keep is refused in words, and the entry as the
+    // world keeps it is sent again, so the list shows what is kept.
+    void editVip(TClientMessageReader &reader, TWriter &writer);
+    void removeVip(quint32 buddyID);
+    // The player of that name as a VIP entry, online or not, with what the
+    // character set of it; id 0 for none.
     TServerMessageWriter::TBuddy vipEntry(const QString &name) const;
+    // The name of the character's VIP with that id; empty for none.
+    QString vipNamed(quint32 buddyID) const;
     void writeVipList(TWriter &writer) const;
     // The cyclopedia's question about an object type (TScriptedWorldItemInformation.cpp).
     static constexpr quint8 CyclopediaInspectionKind = 3;
@@ -1055,7 +1074,8 @@ private:
         std::array<qint64, 3> unrevealedGems { 2, 1, 0 };
         qint64 lesserFragments = 17;
         qint64 greaterFragments = 3;
-        std::set<QString> vipNames;
+        // The VIPs the character added, by name, with what she set of each.
+        std::map<QString, TVipNote> vips;
         quint8 nextDailyReward = 1;
         // When today's reward was collected; 0 while it waits.
         qint64 dailyRewardCollectedAt = 0;
