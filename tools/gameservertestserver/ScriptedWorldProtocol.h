@@ -64,6 +64,7 @@ enum EClientOpcode : quint8 {
     OpenCyclopediaCharacterInfoOpcode = 229,
     InspectObjectOpcode = 205,
     InspectPlayerOpcode = 206,
+    BlessingsDialogOpcode = 207,
     AddVipOpcode = 220,
     RemoveVipOpcode = 221,
     EditVipOpcode = 222,

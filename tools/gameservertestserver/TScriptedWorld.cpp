@@ -846,6 +846,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case InspectPlayerOpcode:
         inspectPlayer(reader, writer);
         return;
+    case BlessingsDialogOpcode:
+        writeBlessingsDialog(writer);
+        return;
     case AddVipOpcode:
         addVip(reader.string(), writer);
         return;

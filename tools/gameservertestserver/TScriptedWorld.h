@@ -578,6 +578,9 @@ private:
     // (TScriptedWorldDialogs.cpp).
     void inspectPlayer(TClientMessageReader &reader, TWriter &writer);
     void writePlayerInspection(TWriter &writer) const;
+    // The character's blessings, as the inventory's and the character
+    // page's blessings buttons ask for them and showBlessings shows them.
+    void writeBlessingsDialog(TWriter &writer) const;
     void writeTomasInspection(
         TWriter &writer, const std::vector<std::pair<QString, QString>> &moreDetails = {}) const;
     // A name added to the VIP list comes back as the world's entry of that
