@@ -189,6 +189,10 @@ public:
         bool notify = false;
         std::vector<quint8> groups;
     };
+    // The cyclopedia's combat page as the character's equipment makes it
+    // now (TScriptedWorldCharacterInfo.cpp).
+    TServerMessageWriter::TCombatStatistics combatStatistics() const;
+
     // The VIPs of the character playing, as the world keeps them.
     const std::map<QString, TVipNote> &vipList() const { return m_Character.vips; }
 
