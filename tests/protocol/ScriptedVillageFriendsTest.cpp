@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace scriptedvillagefriends {
@@ -24,20 +25,24 @@ constexpr auto Endpoint = dravo::testserver::TGameserverTestServer::Protected;
 
 class ScriptedVillageFriendsTest : public clientwriter::ClientWriterTest {
 protected:
+    // The messages of one kind in the world's answer, in order.
+    template<typename TExtension>
+    static auto messagesOf(const std::vector<pp::GameserverMessage> &messages, const TExtension &extension)
+    {
+        std::vector<std::decay_t<decltype(pp::GameserverMessage().GetExtension(extension))>> found;
+        for (const pp::GameserverMessage &message : messages) {
+            if (message.HasExtension(extension))
+                found.push_back(message.GetExtension(extension));
+        }
+        return found;
+    }
+
     // The world's friend-system answers to one action, in order.
     template<typename TFill>
     std::vector<pp::GameserverMessageFriendSystemData> act(TFill fill)
     {
-        const auto packet = process(make(pp::gameclient_friend_system_action, fill)());
-        EXPECT_TRUE(packet);
-        std::vector<pp::GameserverMessageFriendSystemData> answers;
-        if (!packet)
-            return answers;
-        for (const pp::GameserverMessage &message : m_Stream.read(m_World.answer(Endpoint, packet->data))) {
-            if (message.HasExtension(pp::gameserver_friend_system_data))
-                answers.push_back(message.GetExtension(pp::gameserver_friend_system_data));
-        }
-        return answers;
+        return messagesOf(
+            send(make(pp::gameclient_friend_system_action, fill)), pp::gameserver_friend_system_data);
     }
 
     std::vector<pp::GameserverMessageFriendSystemData> request(int action)
@@ -75,20 +80,16 @@ protected:
     static std::vector<pp::BuddyInfo> vipsOf(const std::vector<pp::GameserverMessage> &messages)
     {
         std::vector<pp::BuddyInfo> vips;
-        for (const pp::GameserverMessage &message : messages) {
-            if (message.HasExtension(pp::gameserver_buddy_data))
-                vips.push_back(message.GetExtension(pp::gameserver_buddy_data).buddy());
-        }
+        for (const auto &data : messagesOf(messages, pp::gameserver_buddy_data))
+            vips.push_back(data.buddy());
         return vips;
     }
 
     static std::vector<std::string> textsOf(const std::vector<pp::GameserverMessage> &messages)
     {
         std::vector<std::string> texts;
-        for (const pp::GameserverMessage &message : messages) {
-            if (message.HasExtension(pp::gameserver_message))
-                texts.push_back(message.GetExtension(pp::gameserver_message).text());
-        }
+        for (const auto &text : messagesOf(messages, pp::gameserver_message))
+            texts.push_back(text.text());
         return texts;
     }
 
