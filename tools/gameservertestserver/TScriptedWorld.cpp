@@ -855,8 +855,17 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case InspectPlayerOpcode:
         inspectPlayer(reader, writer);
         return;
+    case BlessingsDialogOpcode:
+        writeBlessingsDialog(writer);
+        return;
     case AddVipOpcode:
         addVip(reader.string(), writer);
+        return;
+    case RemoveVipOpcode:
+        removeVip(reader.u32());
+        return;
+    case EditVipOpcode:
+        editVip(reader, writer);
         return;
     case LookAtCreatureOpcode:
         lookAtCreature(reader.u32(), writer);

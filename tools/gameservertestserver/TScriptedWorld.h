@@ -189,9 +189,21 @@ public:
     // wears and rides, and how many offers of hers the market holds.
     qint32 storeCoins() const { return m_StoreCoins; }
     qint32 transferableStoreCoins() const { return m_TransferableStoreCoins; }
-    const std::set<QString> &vipNames() const { return m_Character.vipNames; }
     const TServerMessageWriter::TOutfitChoice &playerOutfit() const { return m_Character.outfit; }
     std::size_t ownMarketOfferCount() const { return m_Character.ownMarketOffers.size(); }
+    // What the player set of a VIP in the edit dialog.
+    struct TVipNote {
+        QString description;
+        quint8 icon = 0;
+        bool notify = false;
+        std::vector<quint8> groups;
+    };
+    // The cyclopedia's combat page as the character's equipment makes it
+    // now (TScriptedWorldCharacterInfo.cpp).
+    TServerMessageWriter::TCombatStatistics combatStatistics() const;
+
+    // The VIPs of the character playing, as the world keeps them.
+    const std::map<QString, TVipNote> &vipList() const { return m_Character.vips; }
 
     // The creature of the character playing.
     quint32 playerID() const { return m_PlayerID; }
@@ -588,14 +600,26 @@ private:
     // (TScriptedWorldDialogs.cpp).
     void inspectPlayer(TClientMessageReader &reader, TWriter &writer);
     void writePlayerInspection(TWriter &writer) const;
+    // The character's blessings, as the inventory's and the character
+    // page's blessings buttons ask for them and showBlessings shows them.
+    void writeBlessingsDialog(TWriter &writer) const;
     void writeTomasInspection(
         TWriter &writer, const std::vector<std::pair<QString, QString>> &moreDetails = {}) const;
     // A name added to the VIP list comes back as the world's entry of that
     // player, or with the reason it cannot be added; the names added are the
-    // character's and come back at every later login (TScriptedWorldFriends.cpp).
+    // character's and come back at every later login, with the icon,
+    // description, notification and groups she gave each, until she removes
+    // them (TScriptedWorldFriends.cpp).
     void addVip(const QString &name, TWriter &writer);
-    // The player of that name as a VIP entry, online or not; id 0 for none.
+    // An edit the world cannot keep is refused in words, and the entry as the
+    // world keeps it is sent again, so the list shows what is kept.
+    void editVip(TClientMessageReader &reader, TWriter &writer);
+    void removeVip(quint32 buddyID);
+    // The player of that name as a VIP entry, online or not, with what the
+    // character set of it; id 0 for none.
     TServerMessageWriter::TBuddy vipEntry(const QString &name) const;
+    // The name of the character's VIP with that id; empty for none.
+    QString vipNamed(quint32 buddyID) const;
     void writeVipList(TWriter &writer) const;
     // The cyclopedia's question about an object type (TScriptedWorldItemInformation.cpp).
     static constexpr quint8 CyclopediaInspectionKind = 3;
@@ -1084,7 +1108,8 @@ private:
         std::array<qint64, 3> unrevealedGems { 2, 1, 0 };
         qint64 lesserFragments = 17;
         qint64 greaterFragments = 3;
-        std::set<QString> vipNames;
+        // The VIPs the character added, by name, with what she set of each.
+        std::map<QString, TVipNote> vips;
         quint8 nextDailyReward = 1;
         // When today's reward was collected; 0 while it waits.
         qint64 dailyRewardCollectedAt = 0;

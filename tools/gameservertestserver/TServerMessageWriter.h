@@ -502,7 +502,11 @@ public:
         quint16 price = 0;
         bool unlocked = false;
     };
-    void monsterCyclopediaBonusEffects(qint32 bonusPoints, const std::vector<TBestiaryCharm> &charms);
+    // No charm is assigned and no race is offered; a world without a limit
+    // of assignments sends NoCharmAssignmentLimit.
+    static constexpr quint8 NoCharmAssignmentLimit = 255;
+    void monsterCyclopediaBonusEffects(
+        qint32 bonusPoints, const std::vector<TBestiaryCharm> &charms, quint8 remainingAssignments);
 
     // The bosscodex: per category (bane, archfoe, nemesis) three values, for
     // prowess, expertise and mastery.
