@@ -5345,6 +5345,42 @@ Server time: %2</translation>
         <source>exaltation_result_skip</source>
         <translation>Skip</translation>
     </message>
+    <message id="exaltation_result_fusion_second_item_used">
+        <source>exaltation_result_fusion_second_item_used</source>
+        <translation>The second item was used up.</translation>
+    </message>
+    <message id="exaltation_result_fusion_second_item_lost">
+        <source>exaltation_result_fusion_second_item_lost</source>
+        <translation>The second item was lost.</translation>
+    </message>
+    <message id="exaltation_result_fusion_second_item_lost_tier">
+        <source>exaltation_result_fusion_second_item_lost_tier</source>
+        <translation>The second item lost a tier.</translation>
+    </message>
+    <message id="exaltation_result_transfer_first_item_used">
+        <source>exaltation_result_transfer_first_item_used</source>
+        <translation>The first item was used up.</translation>
+    </message>
+    <message id="exaltation_result_paid">
+        <source>exaltation_result_paid</source>
+        <translation>Paid: %1.</translation>
+    </message>
+    <message id="exaltation_result_paid_gold">
+        <source>exaltation_result_paid_gold</source>
+        <translation>%1 gold</translation>
+    </message>
+    <message id="exaltation_result_paid_dust">
+        <source>exaltation_result_paid_dust</source>
+        <translation>%1 dust</translation>
+    </message>
+    <message id="exaltation_result_paid_core">
+        <source>exaltation_result_paid_core</source>
+        <translation>1 exalted core</translation>
+    </message>
+    <message id="exaltation_result_paid_cores">
+        <source>exaltation_result_paid_cores</source>
+        <translation>%1 exalted cores</translation>
+    </message>
     <message id="imbuement_tracker_widget_caption">
         <source>imbuement_tracker_widget_caption</source>
         <translation>Imbuement Tracker</translation>
@@ -13515,6 +13551,16 @@ Some of your settings may be those of the backup; the client tries again at its 
     <message id="configbackup_journal_unreadable">
         <source>configbackup_journal_unreadable</source>
         <translation>A settings import was interrupted, and its record cannot be read; it was kept as %1. Some of your settings may be those of the backup: import it again to have all of them.</translation>
+    </message>
+    <message id="configbackup_recovery_kept_files">
+        <source>configbackup_recovery_kept_files</source>
+        <translation>A settings import was interrupted, and some of its files were not as it had left them. They were kept as they are, together with the files beside them:
+%1
+Your settings may be partly those of the backup: look at these files and keep what you want of them.</translation>
+    </message>
+    <message id="configbackup_copy_in_the_way">
+        <source>configbackup_copy_in_the_way</source>
+        <translation>%1 lies where the import puts a copy of its own. Move it elsewhere, then import again.</translation>
     </message>
     <message id="graphics_setting_requires_restart_caption">
         <source>graphics_setting_requires_restart_caption</source>
