@@ -219,8 +219,10 @@ TEST_F(ClientOptionsFileTest, HotkeySetsLeftUnreadAreWrittenBackAsAWholeReadWrit
 
     TClientOptions readAsUsed(m_pHelper);
     readAsUsed.loadFromFile();
+    EXPECT_FALSE(readAsUsed.isStoredFileOutdated()) << "the start reads no set to tell";
     EXPECT_NE(readAsUsed.getHotkeyOptions().currentHotkeySet(), nullptr);
     readAsUsed.saveToJsonFile();
+    readAsUsed.waitUntilSaved();
     EXPECT_EQ(QJsonDocument::fromJson(readOptionsFile()).object().value("hotkeyOptions").toObject(), expected)
         << "the set read for its use and the one never read";
 }

@@ -161,13 +161,16 @@ class UnreadHotkeySetsTest : public ::testing::Test {
 protected:
     void addUnread(THotkeyOptions &options, const char *name)
     {
-        options.addUnreadHotkeySet(QString::fromLatin1(name), [this, name] {
-            ++m_reads[name];
-            THotkeySet set;
-            bindHotkey(set.bindingTables[ChatModeOff], key("F1"), actionSetting(name));
-            set.bindingTables[ChatModeOn];
-            return set;
-        });
+        options.addUnreadHotkeySet(
+            QString::fromLatin1(name),
+            [this, name] {
+                ++m_reads[name];
+                THotkeySet set;
+                bindHotkey(set.bindingTables[ChatModeOff], key("F1"), actionSetting(name));
+                set.bindingTables[ChatModeOn];
+                return set;
+            },
+            QJsonObject { { "stored", QString::fromLatin1(name) } });
     }
 
     std::map<std::string, int> m_reads;
@@ -188,7 +191,10 @@ TEST_F(UnreadHotkeySetsTest, ASetIsReadOnceAsItIsFirstUsedAndNotForItsName)
     other.setCurrentHotkeySet(QStringLiteral("Knight"));
     EXPECT_NE(options, other) << "sets of other names";
     const THotkeyOptions copy = options;
-    EXPECT_TRUE(m_reads.empty()) << "names, copies and sets of other names read nothing";
+    ASSERT_NE(options.storedFormOfUnreadSet(QStringLiteral("Paladin")), nullptr);
+    EXPECT_EQ(
+        *options.storedFormOfUnreadSet(QStringLiteral("Paladin")), (QJsonObject { { "stored", "Paladin" } }));
+    EXPECT_TRUE(m_reads.empty()) << "names, copies, stored forms and sets of other names read nothing";
 
     ASSERT_NE(options.currentHotkeySet(), nullptr);
     EXPECT_EQ(
@@ -199,6 +205,7 @@ TEST_F(UnreadHotkeySetsTest, ASetIsReadOnceAsItIsFirstUsedAndNotForItsName)
         (std::vector<QString> { "F1", "F2" }))
         << "changed after it was read";
     EXPECT_EQ(m_reads, (std::map<std::string, int> { { "Knight", 1 } }));
+    EXPECT_EQ(options.storedFormOfUnreadSet(QStringLiteral("Knight")), nullptr) << "read, it is the options'";
 
     EXPECT_EQ(options.getHotkeySets().size(), 3u);
     EXPECT_EQ(m_reads, (std::map<std::string, int> { { "Druid", 1 }, { "Knight", 1 }, { "Paladin", 1 } }));
@@ -219,7 +226,7 @@ TEST_F(UnreadHotkeySetsTest, ACompletionReachesTheSetsReadLaterWithTheModifiersI
     };
     THotkeyOptions options;
     options.getHotkeySets()[QStringLiteral("Read")] = walkingOnB();
-    options.addUnreadHotkeySet(QStringLiteral("Unread"), walkingOnB);
+    options.addUnreadHotkeySet(QStringLiteral("Unread"), walkingOnB, QJsonObject());
     options.completeHotkeySets(THotkeySetCompletion { true, false, false });
 
     for (const char *name : { "Read", "Unread" }) {

@@ -105,6 +105,9 @@ bool holdsOnlyValuesInUse(const QJsonObject &read, const QJsonObject &used)
 
 bool sameValueInUse(const QJsonValue &read, const QJsonValue &used)
 {
+    // Values the document shares with the file are told equal at once.
+    if (read == used)
+        return true;
     if (read.isObject() && used.isObject())
         return holdsOnlyValuesInUse(read.toObject(), used.toObject());
     if (read.isArray() && used.isArray()) {
@@ -491,10 +494,12 @@ void TClientOptions::loadFromFile()
         applyJsonObject(QJsonObject());
     }
     completeHotkeySets();
+    // The hotkey sets not read yet are in use as the file holds them: each is
+    // written back as it was read once a save comes after its first use.
     if (!m_storedFileOutdated && m_storedPlayerOptions &&
         isCurrentClientOptionsVersion(m_storedPlayerOptions->object()))
-        m_storedFileOutdated =
-            !holdsOnlyValuesInUse(m_storedPlayerOptions->object(), toJsonDocument().object());
+        m_storedFileOutdated = !holdsOnlyValuesInUse(
+            m_storedPlayerOptions->object(), documentOf(EUnreadSets::AsStored).object());
 }
 
 bool TClientOptions::isStoredFileOutdated() const
@@ -582,6 +587,11 @@ QStringList TClientOptions::applyJsonObject(const QJsonObject &document)
 
 QJsonDocument TClientOptions::toJsonDocument() const
 {
+    return documentOf(EUnreadSets::Read);
+}
+
+QJsonDocument TClientOptions::documentOf(EUnreadSets unreadHotkeySets) const
+{
     QJsonObject options;
     writeBoolOptionsToJson(options);
     writeIntOptionsToJson(options);
@@ -592,7 +602,7 @@ QJsonDocument TClientOptions::toJsonDocument() const
     QJsonObject document {
         { QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_clientWindowOptions) },
         { QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_buttonBarOptions) },
-        { QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions) },
+        { QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions, unreadHotkeySets) },
         { QStringLiteral("chatOptions"), chatOptionsToJson(m_chatOptions) },
         { QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_whiteBlacklistOptions) },
         { QStringLiteral("survey"), surveyInvitationOptionsToJson(m_surveyInvitationOptions) },

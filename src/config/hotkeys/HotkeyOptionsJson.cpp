@@ -363,12 +363,15 @@ THotkeyOptions hotkeyOptionsFromJson(
                 readHotkeySet(setName, set, builtInSets, keys, keyTexts, problems);
             continue;
         }
-        options.addUnreadHotkeySet(setName, [setName, set, builtInSets] {
-            TKeySequenceTextReader keys;
-            TKeyTextCache keyTexts;
-            QStringList none;
-            return readHotkeySet(setName, set, builtInSets, keys, keyTexts, none);
-        });
+        options.addUnreadHotkeySet(
+            setName,
+            [setName, set, builtInSets] {
+                TKeySequenceTextReader keys;
+                TKeyTextCache keyTexts;
+                QStringList none;
+                return readHotkeySet(setName, set, builtInSets, keys, keyTexts, none);
+            },
+            member.value().toObject());
     }
 
     const QString currentName =
@@ -381,17 +384,23 @@ THotkeyOptions hotkeyOptionsFromJson(
     return options;
 }
 
-QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions)
+QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions, EUnreadSets unreadSets)
 {
     QJsonObject sets;
     TBindingJsonCache cache;
-    for (const auto &set : hotkeyOptions.getHotkeySets()) {
-        QJsonObject setObject = isBuiltInHotkeySet(set.first, set.second.bindingTables)
-            ? defaultHotkeySetJson(set.first)
-            : hotkeySetToJson(set.second.bindingTables, cache);
+    for (const QString &setName : hotkeyOptions.hotkeySetNames()) {
+        if (const QJsonObject *pStored = hotkeyOptions.storedFormOfUnreadSet(setName);
+            pStored != nullptr && unreadSets == EUnreadSets::AsStored) {
+            sets.insert(setName, *pStored);
+            continue;
+        }
+        const THotkeySet &set = *hotkeyOptions.findHotkeySet(setName);
+        QJsonObject setObject = isBuiltInHotkeySet(setName, set.bindingTables)
+            ? defaultHotkeySetJson(setName)
+            : hotkeySetToJson(set.bindingTables, cache);
         setObject.insert(QStringLiteral("actionBarOptions"),
-            QJsonObject { { QStringLiteral("mappings"), mappingsToJson(set.second.actionBarMappings) } });
-        sets.insert(set.first, setObject);
+            QJsonObject { { QStringLiteral("mappings"), mappingsToJson(set.actionBarMappings) } });
+        sets.insert(setName, setObject);
     }
     return QJsonObject {
         { QStringLiteral("autoSwitchHotkeyPreset"), hotkeyOptions.isAutoSwitchHotkeyPreset() },

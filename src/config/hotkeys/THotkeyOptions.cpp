@@ -85,10 +85,17 @@ QStringList THotkeyOptions::hotkeySetNames() const
     return QStringList(names.begin(), names.end());
 }
 
-void THotkeyOptions::addUnreadHotkeySet(const QString &setName, THotkeySetReader reader)
+void THotkeyOptions::addUnreadHotkeySet(
+    const QString &setName, THotkeySetReader reader, QJsonObject storedForm)
 {
     m_hotkeySets.erase(setName);
-    m_unreadHotkeySets[setName] = TUnreadHotkeySet { std::move(reader), {} };
+    m_unreadHotkeySets[setName] = TUnreadHotkeySet { std::move(reader), std::move(storedForm), {} };
+}
+
+const QJsonObject *THotkeyOptions::storedFormOfUnreadSet(const QString &setName) const
+{
+    const auto unread = m_unreadHotkeySets.find(setName);
+    return unread != m_unreadHotkeySets.end() ? &unread->second.storedForm : nullptr;
 }
 
 void THotkeyOptions::completeHotkeySets(const THotkeySetCompletion &completion)

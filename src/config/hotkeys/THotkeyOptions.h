@@ -2,6 +2,7 @@
 
 #include "config/hotkeys/THotkeyBindingTable.h"
 
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QString>
 #include <QStringList>
@@ -69,8 +70,11 @@ public:
     bool hasHotkeySet(const QString &setName) const;
     // The names of all sets in ascending order, read or not.
     QStringList hotkeySetNames() const;
-    // A set that the reader reads as it is first used; it replaces any set of that name.
-    void addUnreadHotkeySet(const QString &setName, THotkeySetReader reader);
+    // A set that the reader reads as it is first used, with the form the
+    // file holds it in; it replaces any set of that name.
+    void addUnreadHotkeySet(const QString &setName, THotkeySetReader reader, QJsonObject storedForm);
+    // The form the file holds a set in while it is not read; null once it is read.
+    const QJsonObject *storedFormOfUnreadSet(const QString &setName) const;
     // Completes every set: those read now, the others as they are read.
     void completeHotkeySets(const THotkeySetCompletion &completion);
 
@@ -92,6 +96,7 @@ public:
 private:
     struct TUnreadHotkeySet {
         THotkeySetReader reader;
+        QJsonObject storedForm;
         std::vector<THotkeySetCompletion> completions;
     };
 
