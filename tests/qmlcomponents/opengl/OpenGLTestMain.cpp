@@ -1,5 +1,6 @@
 #include "qmlcomponents/QmlComponentsRegistration.h"
 #include "renderer/GraphicsBackend.h"
+#include "support/ScreenConnections.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -65,6 +66,10 @@ int main(int argc, char **argv)
     dravo::renderer::graphicsBackendValue = dravo::renderer::GRAPHICS_BACKEND_SOFTWARE_OPENGL;
     dravo::qmlcomponents::registerSceneGraphItemTypes();
     const int result = RUN_ALL_TESTS();
+    // As the tests' shared main does: a window a test made and lost is then
+    // reported by the sanitized suite's leak check, on the offscreen
+    // fallback too, whose screen outlives the program.
+    testsupport::cutScreenConnections();
     if (pServer) {
         pServer->terminate();
         pServer->waitForFinished();
