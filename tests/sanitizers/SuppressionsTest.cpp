@@ -8,6 +8,8 @@
 // quits, and from a test program, whose shared main cuts them as it ends, as
 // does the main of the OpenGL test programs where it finds no X server and
 // falls back to the offscreen platform.
+#include "support/XvfbServer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,7 @@
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -37,13 +40,16 @@ struct TLeakCase {
     // says of the object.
     const char *pFunction = "plantedProjectLeak";
     const char *pObject = "77 byte(s) in 1 object(s)";
+    // Drawn on an X server with Mesa's OpenGL, as a client on a desktop: the
+    // leak of ours is then all that is reported, nothing of the driver's.
+    bool onX = false;
 };
 
 void PrintTo(const TLeakCase &leak, std::ostream *pOut)
 {
     *pOut << (leak.pPlace != nullptr ? leak.pPlace : qPrintable(QFileInfo(leak.pProgram).fileName()))
           << (leak.fullUnwinding ? " unwound in full" : " unwound by frame pointers")
-          << (leak.webEngineEntries ? " with the entries for Qt WebEngine" : "");
+          << (leak.webEngineEntries ? " with the entries for Qt WebEngine" : "") << (leak.onX ? " on X" : "");
 }
 
 QByteArray fileText(const char *pPath)
@@ -66,6 +72,16 @@ TEST_P(SuppressionsTest, APlantedLeakOfOursIsStillReported)
     suppressions.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QString display;
+    std::unique_ptr<QProcess> pXServer;
+    if (GetParam().onX) {
+        pXServer = testsupport::startXvfb(&display);
+        ASSERT_TRUE(pXServer) << "no X server started";
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("xcb_glx"));
+        environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    }
     // Chromium's sandbox does not start as root, as the suite may run.
     environment.insert(
         QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox --disable-gpu"));
@@ -103,6 +119,11 @@ TEST_P(SuppressionsTest, APlantedLeakOfOursIsStillReported)
     EXPECT_TRUE(report.contains(QStringLiteral("ERROR: LeakSanitizer"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QLatin1String(GetParam().pObject))) << report.toStdString();
     EXPECT_TRUE(report.contains(QLatin1String(GetParam().pFunction))) << report.toStdString();
+    if (GetParam().onX) {
+        EXPECT_TRUE(report.contains(
+            QStringLiteral("SUMMARY: AddressSanitizer: 77 byte(s) leaked in 1 allocation(s).")))
+            << report.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, SuppressionsTest,
@@ -110,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Places, SuppressionsTest,
         TLeakCase { PlantedLeak, "windowevent", false }, TLeakCase { PlantedLeak, "windowevent", true },
         TLeakCase { PlantedLeak, "picture", false }, TLeakCase { PlantedLeak, "picture", true },
         TLeakCase { PlantedLeak, "scenegraph", false }, TLeakCase { PlantedLeak, "scenegraph", true },
+        // Not unwound in full: on Mesa's OpenGL that deadlocks (scripts/sanitize.sh says why).
+        TLeakCase { PlantedLeak, "openglwindow", false, false, "plantedProjectLeak",
+            "77 byte(s) in 1 object(s)", true },
         TLeakCase { PlantedLeak, "webchannel", false }, TLeakCase { PlantedLeak, "webchannel", true },
         TLeakCase { PlantedLeak, "webchannel", false, true },
         TLeakCase { PlantedLeak, "window", false, false, "plantedProjectWindow", "byte(s) in 1 object(s)" },

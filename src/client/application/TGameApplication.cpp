@@ -26,6 +26,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/sanitizers/GraphicsDrivers.h"
 #include "shared/scenegraph/LeftoverTextures.h"
 #include "shared/startup/BackgroundPreparation.h"
 #include "sound/engine/SoundEngineProbe.h"
@@ -397,6 +398,7 @@ void TGameApplication::tearDown()
     // The window's last pictures are cached beyond it, and the software
     // scene graph would keep their textures to the end of the program.
     ::shared::freeLeftoverTextures();
+    ::shared::keepGraphicsDriversForTheLeakCheck();
 }
 
 void TGameApplication::startClientWindowChangedReactionTimer()
