@@ -2,7 +2,8 @@
 // the directory given on the command line:
 //   fuzz_corpus_generator <directory> [<target>] (server by default)
 // where the target is server, client, worldmap, sessiondump, exportcode,
-// packet, packedstream, assetfile, webreply, markup or a player-file target.
+// packet, packedstream, assetfile, webreply, markup, restorejournal or a
+// player-file target.
 #include "AssetFileCorpus.h"
 #include "ClientMessageCorpus.h"
 #include "ExportCodeCorpus.h"
@@ -11,6 +12,7 @@
 #include "PacketStreamCorpus.h"
 #include "PlayerFileCorpus.h"
 #include "PlayerFileReading.h"
+#include "RestoreJournalCorpus.h"
 #include "ServerMessageCorpus.h"
 #include "SessiondumpCorpus.h"
 #include "WebReplyCorpus.h"
@@ -78,6 +80,7 @@ const TTarget Targets[] = {
     { "assetfile", [] { return seedFiles(assetFileSeeds()); } },
     { "webreply", [] { return seedFiles(webReplySeeds()); } },
     { "markup", [] { return seedFiles(markupSeeds()); } },
+    { "restorejournal", [] { return seedFiles(restoreJournalSeeds()); } },
 };
 
 // The seeds of the target of that name; false for no such target.

@@ -32,6 +32,10 @@
 #     markup    markup of the game server or a web service, read into the
 #               rich text the client shows, written back and read again,
 #               alone and joined in a table as an inspection joins details
+#     restorejournal  the journal of a settings restore that was killed,
+#               recovered as the start does over a small settings tree: a
+#               file outside it changed, or one in it removed or replaced
+#               whose digest the journal does not hold, is a finding
 #   the files the client keeps of its player, one target a reader:
 #     options   clientoptions.json, migrated from any older version
 #     configini config.ini
@@ -50,7 +54,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|markup|options|configini|characterpart|minimap|crashannotations|settingsbackup|pastedoutfit]..." >&2
+    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|markup|restorejournal|options|configini|characterpart|minimap|crashannotations|settingsbackup|pastedoutfit]..." >&2
     exit 2
 }
 
@@ -75,7 +79,7 @@ targets=("${@:-server}")
 schedule=(-entropic=0)
 for target in "${targets[@]}"; do
     case "$target" in
-        server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|markup|options|configini|characterpart|minimap|crashannotations|settingsbackup|pastedoutfit) ;;
+        server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|markup|restorejournal|options|configini|characterpart|minimap|crashannotations|settingsbackup|pastedoutfit) ;;
         *) usage ;;
     esac
 done

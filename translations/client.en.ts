@@ -13516,6 +13516,16 @@ Some of your settings may be those of the backup; the client tries again at its 
         <source>configbackup_journal_unreadable</source>
         <translation>A settings import was interrupted, and its record cannot be read; it was kept as %1. Some of your settings may be those of the backup: import it again to have all of them.</translation>
     </message>
+    <message id="configbackup_recovery_kept_files">
+        <source>configbackup_recovery_kept_files</source>
+        <translation>A settings import was interrupted, and some of its files were not as it had left them. They were kept as they are, together with the files beside them:
+%1
+Your settings may be partly those of the backup: look at these files and keep what you want of them.</translation>
+    </message>
+    <message id="configbackup_copy_in_the_way">
+        <source>configbackup_copy_in_the_way</source>
+        <translation>%1 lies where the import puts a copy of its own. Move it elsewhere, then import again.</translation>
+    </message>
     <message id="graphics_setting_requires_restart_caption">
         <source>graphics_setting_requires_restart_caption</source>
         <translation>Restart Required</translation>

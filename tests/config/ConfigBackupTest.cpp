@@ -1,6 +1,7 @@
 // The settings backup as a ZIP file: what the writer packs and under which
 // names, and what the reader refuses, skips and bounds before it writes
 // anything back.
+#include "config/backup/ConfigBackupNames.h"
 #include "config/backup/TConfigBackupReader.h"
 #include "config/backup/TConfigBackupWriter.h"
 #include "config/backup/TSettingsRestore.h"
@@ -138,6 +139,23 @@ TEST_F(ConfigBackupTest, WhatCannotBeRestoredRefusesTheWholeBackupBeforeWriting)
         EXPECT_EQ(contents(QStringLiteral("conf/clientoptions.json")), QByteArray("old")) << row.what;
     }
     EXPECT_TRUE(restore(QByteArray()).isEmpty());
+}
+
+// A file system holds no longer name: a backup that brings one brings what
+// the client never wrote, and the restore's journal need not hold it.
+TEST_F(ConfigBackupTest, ANameLongerThanAFileSystemHoldsIsNoSettingsFile)
+{
+    using dravo::config::EBackupEntryKind;
+    const QString longest(dravo::config::MaximumNameComponentLength - 5, QLatin1Char('a'));
+    const QString character(dravo::config::MaximumNameComponentLength, QLatin1Char('7'));
+    const QString deepest = QStringLiteral("characterdata/%1/%2.json").arg(character, longest);
+    EXPECT_EQ(deepest.size(), dravo::config::MaximumSettingsFileNameLength);
+    EXPECT_EQ(dravo::config::backupEntryKind(deepest), EBackupEntryKind::SettingsFile);
+    EXPECT_EQ(dravo::config::backupEntryKind(QStringLiteral("characterdata/7/%1a.json").arg(longest)),
+        EBackupEntryKind::Foreign);
+    EXPECT_EQ(dravo::config::backupEntryKind(
+                  QStringLiteral("characterdata/%1/sidebars.json").arg(character + QLatin1Char('7'))),
+        EBackupEntryKind::Foreign);
 }
 
 // The packing dates a file's local header when it starts and its entry in

@@ -2,7 +2,8 @@
 // process restores a real backup and is killed at a step of it, and then the
 // client starts. Before it reads a setting, the restore is finished or
 // undone: what it reads is the old settings or the backup's, byte for byte,
-// with nothing staged or moved aside beside them. The next restore does the
+// with nothing staged or moved aside beside them but a file that is no longer
+// as the restore left it, which is kept and named. The next restore does the
 // same before it begins.
 #include "config/backup/TConfigBackupReader.h"
 #include "config/backup/TSettingsBackup.h"
@@ -51,7 +52,8 @@ struct TKill {
     EPhase phase;
     int done;
     bool findsTheBackup;
-    // A new file that a power cut lost before it reached the disk.
+    // A new file damaged since it was synced: nothing says it is the
+    // restore's, so it is kept beside the old settings and named.
     bool newFileDamagedSince = false;
 };
 
@@ -166,11 +168,17 @@ protected:
             << "the restore was not killed; it ended with " << status;
     }
 
-    // As the client starts: the recovery, and then the settings it reads.
-    void expectTheStartToRead(bool theBackup) const
+    // As the client starts: the recovery, and then the settings it reads,
+    // beside them the files it kept.
+    void expectTheStartToRead(bool theBackup, const TTree &kept = {}) const
     {
-        EXPECT_EQ(TSettingsBackup(m_pFiles).recoverInterruptedRestore(), QString());
-        const TTree expected = theBackup ? m_New : m_Old;
+        QStringList keptFiles;
+        for (const auto &[name, data] : kept)
+            keptFiles.append(m_Base.filePath(name));
+        const TSettingsRestore::TRecovery keeping { {}, keptFiles };
+        EXPECT_EQ(TSettingsBackup(m_pFiles).recoverInterruptedRestore(), keeping.message());
+        TTree expected = theBackup ? m_New : m_Old;
+        expected.insert(kept.begin(), kept.end());
         EXPECT_TRUE(tree() == expected) << "found:\n"
                                         << treeText(tree()) << "\nexpected:\n"
                                         << treeText(expected);
@@ -205,14 +213,17 @@ TEST_P(KilledRestoreRowTest, LeavesTheStartAllOldOrAllNew)
     ASSERT_FALSE(m_Old == m_New);
     restoreKilledAt(row.phase, row.done);
     ASSERT_FALSE(HasFatalFailure());
+    TTree kept;
     if (row.newFileDamagedSince) {
         const auto staged = std::find_if(m_New.begin(), m_New.end(), [this](const auto &file) {
             return QFile::exists(m_Base.filePath(file.first + QLatin1String(TSettingsRestore::StagedSuffix)));
         });
         ASSERT_NE(staged, m_New.end()) << treeText(tree());
-        QFile(m_Base.filePath(staged->first + QLatin1String(TSettingsRestore::StagedSuffix))).resize(3);
+        const QString name = staged->first + QLatin1String(TSettingsRestore::StagedSuffix);
+        QFile(m_Base.filePath(name)).resize(3);
+        kept[name] = staged->second.left(3);
     }
-    expectTheStartToRead(row.findsTheBackup);
+    expectTheStartToRead(row.findsTheBackup, kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, KilledRestoreRowTest,
@@ -250,6 +261,45 @@ TEST_F(KilledRestoreTest, TheNextRestoreFinishesAKilledOneBeforeItBegins)
     EXPECT_TRUE(tree() == expected) << "found:\n"
                                     << treeText(tree()) << "\nexpected:\n"
                                     << treeText(expected);
+}
+
+// A file changed since the restore was killed is kept with the old one the
+// restore had moved aside: the next restore tells the player so instead of
+// beginning, and does not write over the kept copy until it is moved.
+TEST_F(KilledRestoreTest, AKeptCopyHoldsTheNextRestoreBackUntilItIsMoved)
+{
+    restoreKilledAt(EPhase::Replacing, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto renamed = std::find_if(m_New.begin(), m_New.end(), [this](const auto &file) {
+        return QFile::exists(m_Base.filePath(file.first + QLatin1String(TSettingsRestore::ReplacedSuffix)));
+    });
+    ASSERT_NE(renamed, m_New.end()) << treeText(tree());
+    const QString changed = m_Base.filePath(renamed->first);
+    const QString aside = changed + QLatin1String(TSettingsRestore::ReplacedSuffix);
+    m_pFiles->getFileSystemHelper()->writeFile(changed, "{\"changed\": \"since\"}");
+    const TTree keptTree = tree();
+    const auto entries =
+        TConfigBackupReader().unpack(m_pFiles->getFileSystemHelper()->readFile(backupFile()));
+
+    const auto restoreFailure = [this, &entries]() -> QString {
+        try {
+            restoreBelowTheBase().restore(entries);
+        } catch (const TConfigBackupReader::TConfigBackupException &error) {
+            return QString::fromStdString(error.what());
+        }
+        return QStringLiteral("restored");
+    };
+    const TSettingsRestore::TRecovery keeping { {}, { changed, aside } };
+    EXPECT_TRUE(restoreFailure().startsWith(keeping.message()));
+    const TTree afterTheRecovery = tree();
+    EXPECT_EQ(afterTheRecovery.at(renamed->first), keptTree.at(renamed->first));
+    EXPECT_EQ(afterTheRecovery.count(renamed->first + QLatin1String(TSettingsRestore::ReplacedSuffix)), 1U);
+    EXPECT_TRUE(restoreFailure().startsWith(qtTrId("configbackup_copy_in_the_way").arg(aside)));
+    EXPECT_TRUE(tree() == afterTheRecovery) << treeText(tree());
+
+    ASSERT_TRUE(QFile::remove(aside));
+    EXPECT_EQ(restoreFailure(), QStringLiteral("restored"));
+    EXPECT_TRUE(tree() == m_New) << treeText(tree());
 }
 
 // A journal that cannot be read leaves no decision to trust: it goes aside,

@@ -99,6 +99,9 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     setOrganizationName(QStringLiteral("Veltrak GmbH"));
     setOrganizationDomain(QStringLiteral(DRAVO_ORGANIZATION_DOMAIN));
     setUpLogging();
+    // Before the first text for the player: the recovery's below.
+    if (!m_pTranslationLoader->loadTranslation())
+        qWarning() << "Loading of translations failed!";
 
     // A restore that was killed left its journal: before any of the files it
     // restores is read, they are made all old or all new again.
@@ -242,8 +245,6 @@ void TGameApplication::registerExternalResources()
 void TGameApplication::start()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    if (!m_pTranslationLoader->loadTranslation())
-        qWarning() << "Loading of translations failed!";
     if (createClientWindow()) {
         createGameClient();
         handOverToAssetsOrLauncher();

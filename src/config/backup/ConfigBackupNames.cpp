@@ -1,6 +1,9 @@
 #include "config/backup/ConfigBackupNames.h"
 
 #include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace dravo::config {
 
@@ -23,6 +26,13 @@ bool isInBackupFolder(const QString &name)
     return false;
 }
 
+bool hasNameTooLong(const QString &name)
+{
+    const QStringList components = name.split(QLatin1Char('/'));
+    return std::any_of(components.begin(), components.end(),
+        [](const QString &component) { return component.size() > MaximumNameComponentLength; });
+}
+
 } // namespace
 
 EBackupEntryKind backupEntryKind(const QString &name)
@@ -33,7 +43,8 @@ EBackupEntryKind backupEntryKind(const QString &name)
         QRegularExpression::DotMatchesEverythingOption);
     if (!isInBackupFolder(name) || keptCopy.match(name).hasMatch())
         return EBackupEntryKind::Skipped;
-    return settingsFile.match(name).hasMatch() ? EBackupEntryKind::SettingsFile : EBackupEntryKind::Foreign;
+    return settingsFile.match(name).hasMatch() && !hasNameTooLong(name) ? EBackupEntryKind::SettingsFile
+                                                                        : EBackupEntryKind::Foreign;
 }
 
 } // namespace dravo::config

@@ -26,4 +26,11 @@ EBackupEntryKind backupEntryKind(const QString &name);
 // The folders a backup's entries stand in.
 inline const char *const BackupFolders[] { "conf", "characterdata", "minimap" };
 
+// The longest name of a file or folder that a file system holds: a settings
+// file with a longer one the client can never have written.
+constexpr int MaximumNameComponentLength = 255;
+// The deepest settings files lie in a character's folder below "characterdata".
+constexpr int MaximumSettingsFileNameLength =
+    static_cast<int>(sizeof("characterdata") - 1) + 2 * (1 + MaximumNameComponentLength);
+
 } // namespace dravo::config

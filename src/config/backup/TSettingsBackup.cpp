@@ -80,19 +80,24 @@ TSettingsRoots TSettingsBackup::roots() const
 QString TSettingsBackup::recoverInterruptedRestore()
 {
     try {
-        switch (TSettingsRestore(m_pFileSystemHelper->getFileSystemHelper(), roots()).recover()) {
+        const TSettingsRestore::TRecovery recovery =
+            TSettingsRestore(m_pFileSystemHelper->getFileSystemHelper(), roots()).recover();
+        switch (recovery.outcome) {
         case TSettingsRestore::ERecovery::NothingToRecover:
             break;
         case TSettingsRestore::ERecovery::PutBack:
             qWarning() << "A settings restore was interrupted before its files were all there; the settings "
-                          "are as they were before it.";
+                          "it could tell as its own are as they were before it.";
             break;
         case TSettingsRestore::ERecovery::Finished:
-            qWarning()
-                << "A settings restore was interrupted after its files were all there; it is finished.";
+            qWarning() << "A settings restore was interrupted after its files were all there; it is finished "
+                          "for the files it could tell as its own.";
             break;
         }
-        return {};
+        if (!recovery.keptFiles.isEmpty())
+            qWarning().noquote() << "Files that were not as the restore had left them were kept:"
+                                 << recovery.keptFiles.join(QStringLiteral(", "));
+        return recovery.message();
     } catch (const std::runtime_error &error) {
         return QString::fromUtf8(error.what());
     }

@@ -49,8 +49,9 @@ public:
     // wait while a restore runs.
     std::shared_ptr<TSettingsFilesHold> filesHold();
     // Finishes or undoes a restore that was killed: at the start, before any
-    // setting is read. What could not be done is told in the text, for the
-    // player; it is empty otherwise.
+    // setting is read. What could not be done, and the files kept because
+    // they were not as the restore had left them, are told in the text, for
+    // the player; it is empty otherwise.
     QString recoverInterruptedRestore();
 
     bool isRestoring() const { return m_Restoring; }

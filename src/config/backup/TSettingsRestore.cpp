@@ -1,6 +1,7 @@
 #include "config/backup/TSettingsRestore.h"
 
 #include "config/backup/ConfigBackupNames.h"
+#include "config/backup/SettingsFolderFiles.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QCryptographicHash>
@@ -12,6 +13,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace dravo::config {
@@ -21,7 +23,12 @@ namespace {
 using TConfigBackupException = TConfigBackupReader::TConfigBackupException;
 using EPhase = TSettingsRestore::EPhase;
 
-constexpr int RestoreJournalVersion = 1;
+// Version 2 holds the digests of the old files as well.
+constexpr int RestoreJournalVersion = 2;
+// Each entry brings at most one folder of its own, a character's, below the
+// folders of a backup.
+constexpr int MaximumCreatedFolderCount =
+    TConfigBackupReader::MaximumEntryCount + static_cast<int>(std::size(BackupFolders));
 const QLatin1String MinimapBackupFolder("minimap");
 
 struct TPhaseName {
@@ -56,6 +63,19 @@ QByteArray digestOf(const QByteArray &data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
 
+bool isDigest(const QByteArray &digest)
+{
+    return digest.size() == 64 && QByteArray::fromHex(digest).toHex() == digest;
+}
+
+// The digest of what a plain file holds; empty for anything else, which
+// thereby matches no digest.
+QByteArray plainFileDigest(const QString &path)
+{
+    const TPlainFile file = readPlainFile(path, TConfigBackupReader::MaximumUnpackedSize);
+    return file.state == TPlainFile::EState::Read ? digestOf(file.data) : QByteArray();
+}
+
 // A link counts: the restore replaces it as it would a file.
 bool fileExists(const QString &path)
 {
@@ -69,6 +89,12 @@ struct TTarget {
     QByteArray digest;
     // An old file stood in the target's place when the restore began.
     bool replacesFile = false;
+    // What that old file held; empty when it was no plain file, which a
+    // recovery then never removes.
+    QByteArray replacedDigest;
+    // Whether its folder lies in its root with links resolved: a recovery
+    // touches nothing of a target elsewhere.
+    bool reachable = true;
 
     QString stagedPath() const { return path + QLatin1String(TSettingsRestore::StagedSuffix); }
     QString asidePath() const { return path + QLatin1String(TSettingsRestore::ReplacedSuffix); }
@@ -79,7 +105,44 @@ struct TJournal {
     std::vector<TTarget> targets;
     // What the restore made for its targets, parents first, named below their roots.
     QStringList createdFolders;
+    // Read from the disk rather than written by this run, so possibly damaged
+    // or not the restore's own: each file it names is acted on only once it
+    // is found to hold what the restore left there.
+    bool readBack = false;
 };
+
+struct TJournalContent {
+    EPhase phase;
+    QJsonArray targets;
+    QJsonArray createdFolders;
+};
+
+QJsonObject journalTarget(const TTarget &target)
+{
+    QJsonObject object { { QStringLiteral("name"), target.name },
+        { QStringLiteral("sha256"), QString::fromLatin1(target.digest) },
+        { QStringLiteral("replacesFile"), target.replacesFile } };
+    if (!target.replacedDigest.isEmpty())
+        object.insert(QStringLiteral("replacedSha256"), QString::fromLatin1(target.replacedDigest));
+    return object;
+}
+
+QByteArray journalContent(const TJournalContent &journal)
+{
+    const auto phase = std::find_if(std::begin(PhaseNames), std::end(PhaseNames),
+        [&journal](const TPhaseName &name) { return name.phase == journal.phase; });
+    const QJsonObject content { { QStringLiteral("version"), RestoreJournalVersion },
+        { QStringLiteral("phase"), QLatin1String(phase->name) },
+        { QStringLiteral("targets"), journal.targets },
+        { QStringLiteral("createdFolders"), journal.createdFolders } };
+    return QJsonDocument(content).toJson(QJsonDocument::Compact);
+}
+
+// An element's size in a compact array, with the comma before the next one.
+qint64 arrayElementSize(const QJsonValue &value)
+{
+    return QJsonDocument(QJsonArray { value, value }).toJson(QJsonDocument::Compact).size() / 2;
+}
 
 // A folder's name as the journal may give it: in a backup folder, without a step up.
 bool isFolderName(const QString &name)
@@ -119,8 +182,15 @@ public:
             }
             if (QFileInfo(target.path).isDir())
                 failRestore(qtTrId("configbackup_folder_in_the_way").arg(entry.name));
+            // What an earlier recovery kept there stays until the player has looked at it.
+            for (const QString &copy : { target.stagedPath(), target.asidePath() }) {
+                if (fileExists(copy))
+                    failRestore(qtTrId("configbackup_copy_in_the_way").arg(copy));
+            }
             target.digest = digestOf(entry.data);
             target.replacesFile = fileExists(target.path);
+            if (target.replacesFile)
+                target.replacedDigest = plainFileDigest(target.path);
             journal.targets.push_back(std::move(target));
             for (QString folder = QFileInfo(entry.name).path(); folder != QLatin1String(".");
                  folder = QFileInfo(folder).path()) {
@@ -173,31 +243,35 @@ public:
     // What a killed restore had staged, checked against the journal's digests.
     bool everyNewFileIsWhole(const TJournal &journal) const
     {
-        return std::all_of(journal.targets.begin(), journal.targets.end(), [this](const TTarget &target) {
+        return std::all_of(journal.targets.begin(), journal.targets.end(), [](const TTarget &target) {
             const QString source = fileExists(target.stagedPath()) ? target.stagedPath() : target.path;
-            try {
-                return QFileInfo(source).isFile() && digestOf(m_Files.readFile(source)) == target.digest;
-            } catch (const std::runtime_error &) {
-                return false;
-            }
+            return target.reachable && plainFileDigest(source) == target.digest;
         });
     }
 
-    // The renames a killed restore had not made yet.
-    void putNewFilesInPlace(const TJournal &journal) const
+    // The renames a killed restore had not made yet. Only for a journal read
+    // back, whose every new file is whole.
+    void putNewFilesInPlace(const TJournal &journal, QStringList &kept) const
     {
         for (const TTarget &target : journal.targets) {
             if (!fileExists(target.stagedPath()))
                 continue;
-            if (fileExists(target.path) && !fileExists(target.asidePath()))
+            if (fileExists(target.path) && !holds(journal, target.path, target.digest)) {
+                // The old file goes aside as the restore would have moved it;
+                // anything else in its place is nobody's to replace.
+                if (fileExists(target.asidePath()) || !holds(journal, target.path, target.replacedDigest)) {
+                    keep(target, kept);
+                    continue;
+                }
                 m_Files.renameFile(target.path, target.asidePath());
+            }
             m_Files.renameFile(target.stagedPath(), target.path);
         }
     }
 
     // Once the renames are on the disk, the old files may go: from then on
     // the journal finishes the restore whatever happens.
-    void commit(TJournal &journal, const std::function<void(int)> &removed) const
+    void commit(TJournal &journal, const std::function<void(int)> &removed, QStringList &kept) const
     {
         syncRoots();
         journal.phase = EPhase::Committing;
@@ -206,8 +280,15 @@ public:
             removed(0);
         int count = 0;
         for (const TTarget &target : journal.targets) {
-            if (fileExists(target.asidePath()))
-                m_Files.removeFile(target.asidePath());
+            if (!target.reachable) {
+                keep(target, kept);
+            } else if (fileExists(target.asidePath())) {
+                if (holds(journal, target.asidePath(), target.replacedDigest) &&
+                    holds(journal, target.path, target.digest))
+                    m_Files.removeFile(target.asidePath());
+                else
+                    keep(target, kept);
+            }
             if (removed)
                 removed(++count);
         }
@@ -216,26 +297,35 @@ public:
 
     // Every old file back in its place, every new one gone, and the folders
     // made for them.
-    void putOldFilesBack(const TJournal &journal) const
+    void putOldFilesBack(const TJournal &journal, QStringList &kept) const
     {
         for (auto target = journal.targets.rbegin(); target != journal.targets.rend(); ++target) {
-            if (journal.phase != EPhase::Staging) {
-                if (fileExists(target->asidePath()))
-                    m_Files.renameFile(target->asidePath(), target->path);
-                else if (!target->replacesFile && !fileExists(target->stagedPath()) &&
-                    fileExists(target->path))
-                    m_Files.removeFile(target->path);
+            if (!target->reachable) {
+                keep(*target, kept);
+                continue;
             }
-            if (fileExists(target->stagedPath()))
-                m_Files.removeFile(target->stagedPath());
+            if (journal.phase != EPhase::Staging && !putOldFileBack(journal, *target)) {
+                keep(*target, kept);
+                continue;
+            }
+            if (fileExists(target->stagedPath())) {
+                if (holds(journal, target->stagedPath(), target->digest))
+                    m_Files.removeFile(target->stagedPath());
+                else
+                    kept.append(target->stagedPath());
+            }
         }
         syncRoots();
         removeJournal();
         // Once the journal is gone: it may lie in one of them. A folder left
-        // empty by a kill here does no harm.
+        // empty by a kill here does no harm, and one that is no longer empty
+        // stays.
         for (auto folder = journal.createdFolders.crbegin(); folder != journal.createdFolders.crend();
-             ++folder)
-            QDir().rmdir(m_Roots.of(*folder).filePath(*folder));
+             ++folder) {
+            const QDir &root = m_Roots.of(*folder);
+            if (!journal.readBack || liesBelow(root, root.filePath(*folder)))
+                QDir().rmdir(root.filePath(*folder));
+        }
     }
 
     // As a failed or stopped restore leaves: a failure to put the old files
@@ -243,7 +333,8 @@ public:
     void undo(const TJournal &journal) const noexcept
     {
         try {
-            putOldFilesBack(journal);
+            QStringList kept;
+            putOldFilesBack(journal, kept);
         } catch (const std::exception &error) {
             qCritical().noquote() << "The settings restore could not put the old files back; the next start "
                                      "tries again:"
@@ -260,37 +351,33 @@ public:
 
     void writeJournal(const TJournal &journal) const
     {
-        QJsonArray targets;
-        for (const TTarget &target : journal.targets) {
-            targets.append(QJsonObject { { QStringLiteral("name"), target.name },
-                { QStringLiteral("sha256"), QString::fromLatin1(target.digest) },
-                { QStringLiteral("replacesFile"), target.replacesFile } });
-        }
-        const auto phase = std::find_if(std::begin(PhaseNames), std::end(PhaseNames),
-            [&journal](const TPhaseName &name) { return name.phase == journal.phase; });
-        const QJsonObject content { { QStringLiteral("version"), RestoreJournalVersion },
-            { QStringLiteral("phase"), QLatin1String(phase->name) }, { QStringLiteral("targets"), targets },
-            { QStringLiteral("createdFolders"), QJsonArray::fromStringList(journal.createdFolders) } };
+        TJournalContent content { journal.phase, {}, QJsonArray::fromStringList(journal.createdFolders) };
+        for (const TTarget &target : journal.targets)
+            content.targets.append(journalTarget(target));
         const QString path = journalPath();
         m_Files.getOrCreateDirectory(QFileInfo(path).path());
-        m_Files.writeFile(path, QJsonDocument(content).toJson(QJsonDocument::Compact));
+        m_Files.writeFile(path, journalContent(content));
     }
 
     // Nothing when there is no journal. One that cannot be read goes aside,
-    // as no decision taken on it could be trusted.
+    // as no decision taken on it could be trusted: so does anything in its
+    // place that the restore never writes, which is not even read.
     std::optional<TJournal> readJournal() const
     {
         const QString path = journalPath();
-        const QByteArray data = m_Files.readFileIfExists(path);
-        if (data.isNull())
+        const TPlainFile file = readPlainFile(path, TSettingsRestore::maximumJournalSize());
+        if (file.state == TPlainFile::EState::Missing)
             return std::nullopt;
-        if (std::optional<TJournal> journal = parseJournal(data))
-            return journal;
-        const QString keptPath = path + QStringLiteral(".unreadable");
+        if (file.state == TPlainFile::EState::Read) {
+            if (std::optional<TJournal> journal = parseJournal(file.data))
+                return journal;
+        }
+        QString keptPath = path + QStringLiteral(".unreadable");
         try {
             m_Files.renameFile(path, keptPath);
         } catch (const std::runtime_error &error) {
             qWarning().noquote() << errorText(error);
+            keptPath = path;
         }
         throw TConfigBackupException(qtTrId("configbackup_journal_unreadable").arg(keptPath).toStdString());
     }
@@ -302,6 +389,43 @@ private:
     }
 
     QString journalPath() const { return pathOf(QLatin1String(TSettingsRestore::JournalName)); }
+
+    // Whether the file at the path is the one of the digest that the restore
+    // left there. What this run wrote it knows; what a journal read back
+    // names may be anything, and is looked at.
+    bool holds(const TJournal &journal, const QString &path, const QByteArray &digest) const
+    {
+        if (!journal.readBack)
+            return fileExists(path);
+        return !digest.isEmpty() && plainFileDigest(path) == digest;
+    }
+
+    // An old file that went aside back in its place, where only the new file
+    // may have stood, and a new one gone that had no old file. False when the
+    // target is not as the restore left it: nothing of it is touched then.
+    bool putOldFileBack(const TJournal &journal, const TTarget &target) const
+    {
+        if (fileExists(target.asidePath())) {
+            if (!holds(journal, target.asidePath(), target.replacedDigest) ||
+                (fileExists(target.path) && !holds(journal, target.path, target.digest)))
+                return false;
+            m_Files.renameFile(target.asidePath(), target.path);
+        } else if (!target.replacesFile && !fileExists(target.stagedPath()) && fileExists(target.path)) {
+            if (!holds(journal, target.path, target.digest))
+                return false;
+            m_Files.removeFile(target.path);
+        }
+        return true;
+    }
+
+    // The target as it is, and beside it what the restore left.
+    static void keep(const TTarget &target, QStringList &kept)
+    {
+        for (const QString &path : { target.path, target.asidePath(), target.stagedPath() }) {
+            if (fileExists(path) && !kept.contains(path))
+                kept.append(path);
+        }
+    }
 
     void removeJournal() const
     {
@@ -324,19 +448,23 @@ private:
         if (error.error != QJsonParseError::NoError ||
             content.value(QStringLiteral("version")).toInt() != RestoreJournalVersion ||
             phase == std::end(PhaseNames) || targets.size() > TConfigBackupReader::MaximumEntryCount ||
-            folders.size() > TConfigBackupReader::MaximumEntryCount)
+            folders.size() > MaximumCreatedFolderCount)
             return std::nullopt;
         TJournal journal;
         journal.phase = phase->phase;
+        journal.readBack = true;
         for (const QJsonValue &value : targets) {
             const QJsonObject entry = value.toObject();
             TTarget target;
             target.name = entry.value(QStringLiteral("name")).toString();
             target.digest = entry.value(QStringLiteral("sha256")).toString().toLatin1();
             const QJsonValue replacesFile = entry.value(QStringLiteral("replacesFile"));
-            if (backupEntryKind(target.name) != EBackupEntryKind::SettingsFile ||
-                target.digest.size() != 64 || QByteArray::fromHex(target.digest).toHex() != target.digest ||
-                !replacesFile.isBool())
+            const QJsonValue replacedDigest = entry.value(QStringLiteral("replacedSha256"));
+            target.replacedDigest = replacedDigest.toString().toLatin1();
+            if (backupEntryKind(target.name) != EBackupEntryKind::SettingsFile || !isDigest(target.digest) ||
+                !replacesFile.isBool() ||
+                (!replacedDigest.isUndefined() &&
+                    (!replacesFile.toBool() || !isDigest(target.replacedDigest))))
                 return std::nullopt;
             target.replacesFile = replacesFile.toBool();
             try {
@@ -344,6 +472,7 @@ private:
             } catch (const std::runtime_error &) {
                 return std::nullopt;
             }
+            target.reachable = liesBelow(m_Roots.of(target.name), target.path);
             journal.targets.push_back(std::move(target));
         }
         for (const QJsonValue &value : folders) {
@@ -365,6 +494,25 @@ const char *const TSettingsRestore::JournalName = "conf/settingsrestore.journal"
 const char *const TSettingsRestore::StagedSuffix = ".importing";
 const char *const TSettingsRestore::ReplacedSuffix = ".replaced";
 
+QString TSettingsRestore::TRecovery::message() const
+{
+    if (keptFiles.isEmpty())
+        return {};
+    return qtTrId("configbackup_recovery_kept_files").arg(keptFiles.join(QLatin1Char('\n')));
+}
+
+qint64 TSettingsRestore::maximumJournalSize()
+{
+    TTarget largest;
+    largest.name = QString(MaximumSettingsFileNameLength, QLatin1Char('a'));
+    largest.digest = QByteArray(64, '0');
+    largest.replacesFile = true;
+    largest.replacedDigest = largest.digest;
+    const qint64 empty = journalContent({ EPhase::Committing, {}, {} }).size();
+    return empty + TConfigBackupReader::MaximumEntryCount * arrayElementSize(journalTarget(largest)) +
+        MaximumCreatedFolderCount * arrayElementSize(largest.name);
+}
+
 const QDir &TSettingsRoots::of(const QString &name) const
 {
     return name == MinimapBackupFolder || name.startsWith(MinimapBackupFolder + QLatin1Char('/')) ? minimap
@@ -378,33 +526,40 @@ TSettingsRestore::TSettingsRestore(
 {
 }
 
-TSettingsRestore::ERecovery TSettingsRestore::recover() const
+TSettingsRestore::TRecovery TSettingsRestore::recover() const
 {
     const TRestoreFiles files(*m_pFileSystemHelper, m_Roots);
     std::optional<TJournal> journal = files.readJournal();
     if (!journal)
-        return ERecovery::NothingToRecover;
+        return {};
+    TRecovery recovery;
     try {
         if (journal->phase == EPhase::Staging ||
             (journal->phase == EPhase::Replacing && !files.everyNewFileIsWhole(*journal))) {
-            files.putOldFilesBack(*journal);
-            return ERecovery::PutBack;
+            files.putOldFilesBack(*journal, recovery.keptFiles);
+            recovery.outcome = ERecovery::PutBack;
+        } else {
+            if (journal->phase == EPhase::Replacing)
+                files.putNewFilesInPlace(*journal, recovery.keptFiles);
+            files.commit(*journal, {}, recovery.keptFiles);
+            recovery.outcome = ERecovery::Finished;
         }
-        if (journal->phase == EPhase::Replacing)
-            files.putNewFilesInPlace(*journal);
-        files.commit(*journal, {});
-        return ERecovery::Finished;
     } catch (const std::runtime_error &error) {
         throw TConfigBackupException(
             qtTrId("configbackup_recovery_failed").arg(errorText(error)).toStdString());
     }
+    // Folder by folder, as the player looks for them.
+    recovery.keptFiles.sort();
+    return recovery;
 }
 
 std::optional<TSettingsRestore::TRestored> TSettingsRestore::restore(
     const std::vector<TConfigBackupReader::TEntry> &entries,
     const std::function<void(const TStep &)> &progress, const std::function<bool()> &stopRequested) const
 {
-    recover();
+    const TRecovery recovery = recover();
+    if (!recovery.keptFiles.isEmpty())
+        failRestore(recovery.message());
     const TRestoreFiles files(*m_pFileSystemHelper, m_Roots);
     TJournal journal = files.plan(entries);
     TRestored restored;
@@ -460,7 +615,12 @@ std::optional<TSettingsRestore::TRestored> TSettingsRestore::restore(
         throw;
     }
     try {
-        files.commit(journal, [&report](int removed) { report(EPhase::Committing, removed); });
+        QStringList kept;
+        files.commit(
+            journal, [&report](int removed) { report(EPhase::Committing, removed); }, kept);
+        if (!kept.isEmpty())
+            qWarning().noquote() << "The settings restore left beside the restored files:"
+                                 << kept.join(QStringLiteral(", "));
     } catch (const std::runtime_error &error) {
         // Every new file is in place; the journal has the next start finish.
         qWarning().noquote() << "The restored settings are finished at the next start:" << errorText(error);
