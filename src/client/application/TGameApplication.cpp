@@ -349,6 +349,10 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
     pDialog->setProperty("caption", qtTrId("error"));
     pDialog->setProperty("message", ErrorMessage);
     pDialog->setProperty("buttonCaption", qtTrId("ok"));
+    // Owned by the window as well as shown in it: a popup still open when the
+    // client closes (an error of the start, and then the hand-over to the
+    // launcher) goes with the window.
+    pDialog->setParent(m_pClientWindow->contentItem());
     if (auto *pItem = qobject_cast<QQuickItem *>(pDialog))
         pItem->setParentItem(m_pClientWindow->contentItem());
     component.completeCreate();
