@@ -182,6 +182,16 @@ public:
     };
     const TCombatRecord &combatRecord() const { return m_CombatRecord; }
 
+    // What the world keeps of the player's doings, as a player finds it at
+    // the next login: the account's store coins (all of them, and those that
+    // may be given away), the names on the character's VIP list, what she
+    // wears and rides, and how many offers of hers the market holds.
+    qint32 storeCoins() const { return m_StoreCoins; }
+    qint32 transferableStoreCoins() const { return m_TransferableStoreCoins; }
+    const std::set<QString> &vipNames() const { return m_Character.vipNames; }
+    const TServerMessageWriter::TOutfitChoice &playerOutfit() const { return m_Character.outfit; }
+    std::size_t ownMarketOfferCount() const { return m_Character.ownMarketOffers.size(); }
+
     // The creature of the character playing.
     quint32 playerID() const { return m_PlayerID; }
     TWorldPosition playerPosition() const;
