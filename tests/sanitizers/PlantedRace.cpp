@@ -10,6 +10,9 @@
 //   otherqueuecall: the same with a queued call: a race;
 //   samequeuesignal: the worker's signal goes to an object of the main
 //     thread, whose slot reads the value: no race;
+//   poolrun: the main thread writes the value and starts a runnable on a
+//     pool, which reads it and writes it again, and reads it once the pool's
+//     waitForDone has returned: no race;
 //   slotobject: the main thread queues a call to an object of another
 //     thread and is held inside the post until that thread has run the
 //     call and dropped its event, so that the main thread drops the call's
@@ -18,9 +21,10 @@
 //     no race.
 // Each function of the planted accesses is kept from the inliner, so that a
 // report names it.
-//   plantedrace otherqueuesignal|otherqueuecall|samequeuesignal|slotobject
+//   plantedrace otherqueuesignal|otherqueuecall|samequeuesignal|poolrun|slotobject
 #include <QCoreApplication>
 #include <QThread>
+#include <QThreadPool>
 #include <QtCore/private/qeventdispatcher_unix_p.h>
 
 #include <array>
@@ -179,6 +183,17 @@ int main(int argc, char **argv)
         const int result = QCoreApplication::exec();
         worker.join();
         return result;
+    }
+    if (place == "poolrun") {
+        QThreadPool pool;
+        plantedWrite();
+        pool.start([] {
+            std::printf("read %d\n", plantedRead());
+            plantedWrite();
+        });
+        pool.waitForDone();
+        std::printf("read %d\n", plantedRead());
+        return 0;
     }
     if (place == "slotobject")
         return deleteTheCallAfterItRan();

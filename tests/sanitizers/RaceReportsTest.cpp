@@ -54,7 +54,8 @@ TEST_P(RaceReportsTest, ARaceOfOursIsReportedAndAnOrderedHandOverIsNot)
 
 INSTANTIATE_TEST_SUITE_P(HandOvers, RaceReportsTest,
     ::testing::Values(TRaceCase { "otherqueuesignal", true }, TRaceCase { "otherqueuecall", true },
-        TRaceCase { "samequeuesignal", false }, TRaceCase { "slotobject", false }),
+        TRaceCase { "samequeuesignal", false }, TRaceCase { "poolrun", false },
+        TRaceCase { "slotobject", false }),
     [](const ::testing::TestParamInfo<TRaceCase> &info) { return std::string(info.param.pPlace); });
 
 } // namespace

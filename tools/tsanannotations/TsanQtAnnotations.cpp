@@ -18,7 +18,10 @@
 
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QFutureInterfaceBase>
+#include <QRunnable>
 #include <QThread>
+#include <QThreadPool>
 #include <QtCore/private/qmetaobject_p.h>
 #include <QtCore/private/qobject_p.h>
 #include <QtCore/private/qthread_p.h>
@@ -27,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <functional>
 
 extern "C" {
 // From the sanitizer runtime in the instrumented program.
@@ -166,6 +170,39 @@ private:
     }
 
     QtPrivate::QSlotObjectBase *const m_pSlot;
+};
+
+// A runnable of our own started on a pool is run by one of its threads, and
+// the pool's waitForDone returns once every run has ended: what the starter
+// did before happens before the run, and the run, the runnable's deletion
+// with it, happens before waitForDone returns. Qt hands runnables over inside
+// its library, so the runnable is handed to it inside this one, which makes
+// both edges. A QtConcurrent task is left as it is: its future makes its
+// edges, and a thread waiting for that future runs the task itself when it
+// still waits in the pool's queue, which it could not find inside another.
+class TOrderedRunnable : public QRunnable {
+public:
+    TOrderedRunnable(QRunnable *pRunnable, QThreadPool *pPool)
+        : m_pRunnable(pRunnable)
+        , m_DeleteRunnable(pRunnable->autoDelete())
+        , m_pPool(pPool)
+    {
+        setAutoDelete(true);
+    }
+
+    void run() override
+    {
+        __tsan_acquire(this);
+        m_pRunnable->run();
+        if (m_DeleteRunnable)
+            delete m_pRunnable;
+        __tsan_release(m_pPool);
+    }
+
+private:
+    QRunnable *const m_pRunnable;
+    const bool m_DeleteRunnable;
+    QThreadPool *const m_pPool;
 };
 
 } // namespace
@@ -465,6 +502,35 @@ bool _ZNK20QFutureInterfaceBase6derefTEv(void *self)
     const bool stillReferenced = real(self);
     __tsan_acquire(futureState(self));
     return stillReferenced;
+}
+
+// Runnables of ours on a pool.
+
+void _ZN11QThreadPool5startEP9QRunnablei(QThreadPool *self, QRunnable *runnable, int priority)
+{
+    DRAVO_REAL(void (*)(QThreadPool *, QRunnable *, int), _ZN11QThreadPool5startEP9QRunnablei);
+    if (runnable != nullptr && dynamic_cast<QFutureInterfaceBase *>(runnable) == nullptr) {
+        runnable = new TOrderedRunnable(runnable, self);
+        __tsan_release(runnable);
+    }
+    real(self, runnable, priority);
+}
+
+// The function is passed by reference to the caller's copy, which the caller
+// destroys after the call.
+void _ZN11QThreadPool5startESt8functionIFvvEEi(
+    QThreadPool *self, std::function<void()> *function, int priority)
+{
+    _ZN11QThreadPool5startEP9QRunnablei(self, QRunnable::create(std::move(*function)), priority);
+}
+
+bool _ZN11QThreadPool11waitForDoneEi(QThreadPool *self, int milliseconds)
+{
+    DRAVO_REAL(bool (*)(QThreadPool *, int), _ZN11QThreadPool11waitForDoneEi);
+    const bool done = real(self, milliseconds);
+    if (done)
+        __tsan_acquire(self);
+    return done;
 }
 
 // Where signals and queued calls of ours may post their events.
