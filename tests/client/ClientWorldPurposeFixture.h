@@ -112,7 +112,10 @@ protected:
             return names(world.inventoryObject(TScriptedWorld::StoreInboxSlot));
         });
         addWorldQuery(QStringLiteral("vips"), [](const TScriptedWorld &world) {
-            return QStringList(world.vipNames().cbegin(), world.vipNames().cend()).join(QLatin1Char('|'));
+            QStringList vips;
+            for (const auto &vip : world.vipList())
+                vips << vip.first;
+            return vips.join(QLatin1Char('|'));
         });
         addWorldQuery(QStringLiteral("own-offers"),
             [](const TScriptedWorld &world) { return QString::number(world.ownMarketOfferCount()); });

@@ -412,17 +412,16 @@ const TPurposeRow ForgeEscapeShowsTheResult { "forge-result", "learns what a fai
         "await exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId 3357",
         "click exaltationForgeFusionObjects_0 16 16", "await exaltationForgeFusionButton enabled true",
         "click exaltationForgeFusionButton 5 5", "key Escape" },
-    { "await exaltationResultButton visible true", "click exaltationResultButton 5 5",
-        "click exaltationForgeCloseButton 5 5", "gone exaltationForgeDialog" },
-    {}, "nothing is kept: the world keeps the forge's history",
-    "Escape during the fusion's animation closes the result unseen (views-b)" };
+    { "await exaltationResultButton visible true", "shows exaltationResultDialog Paid: 100 gold, 40 dust.",
+        "click exaltationResultButton 5 5", "click exaltationForgeCloseButton 5 5",
+        "gone exaltationForgeDialog" },
+    {}, "nothing is kept: the world keeps the forge's history" };
 
 const TPurposeRow HuntingTaskOfTheVillage { "prey-hunting-tasks",
     "takes a hunting task she can finish in the village",
     { "bar buttonBarButton9", "await preySlotCaption_0 text Rat", "click preyTabHuntingTasks 5 5",
-        "shows preyDialog Wolf" },
-    { "click preyDialogClose 5 5", "gone preyDialog" }, {}, "the world keeps the task",
-    "the village's hunting tasks ask for creatures that do not live there (views-b)" };
+        "shows huntingTaskRaces_0 Wolf" },
+    { "click preyDialogClose 5 5", "gone preyDialog" }, {}, "the world keeps the task" };
 
 const TPurposeRow CharmWithoutACreature { "cyclopedia-charms",
     "is not offered Select without a creature to choose",
@@ -504,6 +503,7 @@ TEST_F(ClientWorldPurposeTest, EscapeDuringAFusionShowsItsResult)
 
 TEST_F(ClientWorldPurposeTest, AHuntingTaskAsksForACreatureOfTheVillage)
 {
+    enableButtonBarButtons({ QStringLiteral("preyDialog") });
     playTheTable({ HuntingTaskOfTheVillage });
 }
 
