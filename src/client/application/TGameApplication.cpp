@@ -24,6 +24,7 @@
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
 #include "shared/scenegraph/LeftoverTextures.h"
@@ -82,6 +83,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_pFileSystemHelper(std::make_shared<shared::TDravoFileSystemHelper>(
           dravo::shared::applicationBaseDir(), std::make_shared<::shared::TFileSystemHelper>()))
+    , m_pPlayerFileWriter(std::make_shared<::shared::TPlayerFileWriter>())
     , m_pConfig(std::make_shared<config::TDravoConfig>(*m_pFileSystemHelper))
     , m_pTranslationLoader(std::make_unique<TTranslationLoader>(m_pFileSystemHelper))
 {
@@ -110,6 +112,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     m_FirstStart = !QFileInfo::exists(m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName));
     m_pClientOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
     m_pClientOptions->setSettingsFilesHold(m_pSettingsBackup->filesHold());
+    m_pClientOptions->setPlayerFileWriter(m_pPlayerFileWriter);
     m_WindowChangeTimer.setSingleShot(true);
     m_WindowChangeTimer.setInterval(50);
     // Stored once the window has rested for the whole time, not a twentieth less.
@@ -125,10 +128,6 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     if (!unrecoveredRestore.isEmpty())
         showErrorAsPopupAndCriticalLog(unrecoveredRestore);
     m_pClientOptions->loadFromFile();
-    // A new, migrated or unreadable file is written at once; a current one is
-    // left as it is until an option changes.
-    if (m_pClientOptions->isStoredFileOutdated())
-        m_pClientOptions->saveToJsonFile();
 
     qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
     setUpGraphics();
@@ -137,6 +136,11 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     // lock, and setting a variable moves the array it walks and frees the old
     // one. The audio and TLS libraries read variables as they start.
     startBackgroundWork();
+    // A new, migrated, unreadable or corrected file is written at once, on
+    // the writer's thread; one that holds what the options use is left as
+    // it is until an option changes.
+    if (m_pClientOptions->isStoredFileOutdated())
+        m_pClientOptions->saveToJsonFile();
     m_pQmlEngine = std::make_unique<QQmlEngine>();
     m_pQmlEngine->setNetworkAccessManagerFactory(&networkAccessFactory());
     new qmlcomponents::TSharedToolTipSetup(*m_pQmlEngine);
@@ -159,6 +163,9 @@ TGameApplication::~TGameApplication()
     }
     // Done at quit already, unless the event loop never ran.
     tearDown();
+    // Every file the player's saves asked for is whole on disk when the
+    // program ends; what failed is logged by now.
+    m_pPlayerFileWriter->waitUntilIdle();
 }
 
 bool TGameApplication::notify(QObject *pReceiver, QEvent *pEvent)
@@ -294,7 +301,7 @@ bool TGameApplication::createClientWindow()
 void TGameApplication::createGameClient()
 {
     auto *pGameClient = new TGameClient(m_pQmlEngine.get(), m_pFileSystemHelper, m_pClientOptions, m_pConfig,
-        m_pPlaceholderItem, m_pDownloadPool, m_pSettingsBackup);
+        m_pPlaceholderItem, m_pDownloadPool, m_pSettingsBackup, m_pPlayerFileWriter);
     if (m_pPlaceholderItem != nullptr)
         m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
     m_pGameClient = pGameClient;
@@ -369,6 +376,10 @@ void TGameApplication::onClientPluginReadyToClose()
         onDelayedCliendWindowChanged();
         m_pClientWindow->close();
     }
+    // The client is about to end: the options with the window's last place
+    // and whatever else was asked for reach the disk before it goes on.
+    m_pClientOptions->saveToJsonFile();
+    m_pPlayerFileWriter->waitUntilIdle();
     QCoreApplication::quit();
 }
 

@@ -59,6 +59,7 @@
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/crashreportsender/TCrashReportSender.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/network/TDownloadPool.h"
 #include "systemsurvey/TFrameRateTracking.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
@@ -96,9 +97,10 @@ TGameClient::TGameClient(QQmlEngine *pQmlEngine,
     std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
     std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
     QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool,
-    std::shared_ptr<config::TSettingsBackup> pSettingsBackup)
+    std::shared_ptr<config::TSettingsBackup> pSettingsBackup,
+    std::shared_ptr<::shared::TPlayerFileWriter> pPlayerFileWriter)
     : TGameClientBase(pQmlEngine, std::move(pDravoFileSystemHelper), std::move(pClientOptions),
-          std::move(pConfig), std::move(pSettingsBackup))
+          std::move(pConfig), std::move(pSettingsBackup), std::move(pPlayerFileWriter))
     , m_pPlaceholderItem(pPlaceholderItem)
     , m_pDownloadPool(std::move(pDownloadPool))
 {
@@ -735,8 +737,9 @@ void TGameClient::onConfirmOrCancelExitGame(
 
 void TGameClient::quitWithoutSession()
 {
-    flushDiskData();
+    // The session's end saves its character's files: they are flushed with the rest.
     setCurrentGameSession(nullptr);
+    flushDiskData();
     emit clientReadyToClose();
 }
 
@@ -781,6 +784,9 @@ void TGameClient::flushDiskData()
     // Before initialize() there is nothing of the minimap to keep.
     if (m_pMinimapTileStorage && m_pMinimapMarkerStorage && m_pMinimapTileDiskIO)
         minimap::flushMinimapToDisk(*m_pMinimapTileStorage, *m_pMinimapMarkerStorage, *m_pMinimapTileDiskIO);
+    // Every player file asked to be saved is on disk before the client hands
+    // over or closes.
+    m_pPlayerFileWriter->waitUntilIdle();
 }
 
 void TGameClient::onOpenLauncherRequested()

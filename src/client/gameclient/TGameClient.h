@@ -249,7 +249,8 @@ public:
         std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
         std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
         QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool,
-        std::shared_ptr<config::TSettingsBackup> pSettingsBackup = nullptr);
+        std::shared_ptr<config::TSettingsBackup> pSettingsBackup = nullptr,
+        std::shared_ptr<::shared::TPlayerFileWriter> pPlayerFileWriter = nullptr);
     ~TGameClient() override;
 
     void initialize() override;

@@ -9,10 +9,14 @@
 #include "input/schemes/SchemeListModelIndex.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
 
+#include <QJsonArray>
+
 #include <algorithm>
+#include <cmath>
 #include <cryptopp/zlib.h>
 #include <limits>
 #include <stdexcept>
@@ -82,6 +86,48 @@ void clamp(std::unordered_map<EClientOption, T> &values, EClientOption option, T
 {
     T &value = values.at(option);
     value = std::min(std::max(value, minimum), maximum);
+}
+
+bool sameValueInUse(const QJsonValue &read, const QJsonValue &used);
+
+// Whether every member the file holds is used as it stands. A member the
+// file lacks was not read, so it makes no difference; one the options would
+// not write back as it is (a value out of range or of another type, a name
+// they do not know or write otherwise) does.
+bool holdsOnlyValuesInUse(const QJsonObject &read, const QJsonObject &used)
+{
+    for (auto member = read.begin(); member != read.end(); ++member) {
+        const auto inUse = used.constFind(member.key());
+        if (inUse == used.constEnd() || !sameValueInUse(member.value(), inUse.value()))
+            return false;
+    }
+    return true;
+}
+
+bool sameValueInUse(const QJsonValue &read, const QJsonValue &used)
+{
+    if (read.isObject() && used.isObject())
+        return holdsOnlyValuesInUse(read.toObject(), used.toObject());
+    if (read.isArray() && used.isArray()) {
+        const QJsonArray readArray = read.toArray();
+        const QJsonArray usedArray = used.toArray();
+        if (readArray.size() != usedArray.size())
+            return false;
+        for (int index = 0; index < readArray.size(); ++index) {
+            if (!sameValueInUse(readArray.at(index), usedArray.at(index)))
+                return false;
+        }
+        return true;
+    }
+    if (read.isDouble() && used.isDouble()) {
+        // A real option is used at single precision: 0.4 in the file is the
+        // 0.4f in use, which is written back as 0.4000000059604645.
+        const double number = read.toDouble();
+        return number == used.toDouble() ||
+            (number != std::trunc(number) &&
+                static_cast<float>(number) == static_cast<float>(used.toDouble()));
+    }
+    return read == used;
 }
 
 const std::vector<EControlButton> DefaultEnabledButtons {
@@ -429,6 +475,9 @@ void TClientOptions::loadFromFile()
         completeHotkeySets();
         return;
     }
+    // The file is read as the saves asked for before leave it.
+    if (m_savingPlayerOptions)
+        waitUntilSaved();
     try {
         const QJsonDocument stored = m_pFileSystemHelper->readClientOptions();
         m_storedPlayerOptions = stored;
@@ -444,6 +493,10 @@ void TClientOptions::loadFromFile()
         applyJsonObject(QJsonObject());
     }
     completeHotkeySets();
+    if (!m_storedFileOutdated && m_storedPlayerOptions &&
+        isCurrentClientOptionsVersion(m_storedPlayerOptions->object()))
+        m_storedFileOutdated =
+            !holdsOnlyValuesInUse(m_storedPlayerOptions->object(), toJsonDocument().object());
 }
 
 bool TClientOptions::isStoredFileOutdated() const
@@ -464,9 +517,10 @@ void TClientOptions::loadTutorialOptions()
 {
     if (!m_pFileSystemHelper)
         return;
-    // What the last save could not write would be lost with the tutorial's
-    // options in place: it is kept until a save writes it.
-    if (m_lastSaveFailed && !isTutorialOptionsModeActive())
+    // What the last save could not write, or has not written yet, would be
+    // lost with the tutorial's options in place: it is kept until a save
+    // writes it.
+    if ((m_lastSaveFailed || m_savingPlayerOptions) && !isTutorialOptionsModeActive())
         m_unsavedPlayerOptions = toJsonDocument();
     try {
         const QJsonObject document =
@@ -572,6 +626,17 @@ void TClientOptions::setSettingsFilesHold(std::shared_ptr<TSettingsFilesHold> pS
     m_pSettingsFilesHold = std::move(pSettingsFilesHold);
 }
 
+void TClientOptions::setPlayerFileWriter(std::shared_ptr<::shared::TPlayerFileWriter> pWriter)
+{
+    m_pWriter = std::move(pWriter);
+}
+
+void TClientOptions::waitUntilSaved()
+{
+    if (m_pWriter)
+        m_pWriter->waitUntilIdle();
+}
+
 void TClientOptions::saveToJsonFile()
 {
     if (m_pFileSystemHelper && m_pSettingsFilesHold && m_pSettingsFilesHold->isHeld()) {
@@ -584,54 +649,108 @@ void TClientOptions::saveToJsonFile()
             [this] { saveToJsonFile(); }, this);
         return;
     }
-    try {
-        writeToJsonFile();
-    } catch (const std::runtime_error &error) {
-        emit failedToSaveClientOptions(QString::fromUtf8(error.what()));
-    }
+    queueSave(EFailureReport::Signal);
 }
 
 void TClientOptions::writeToJsonFile()
+{
+    queueSave(EFailureReport::Caller);
+    waitUntilSaved();
+    if (m_lastSaveFailed)
+        throw std::runtime_error(m_lastSaveError.toStdString());
+}
+
+namespace {
+
+// Where the unreadable file went; empty when there was nothing to keep.
+QString keepUnreadableOptionsFile(const shared::TDravoFileSystemHelper &files)
+{
+    const QString path = files.getConfigurationFilePath(ClientOptionsFileName);
+    const auto pFiles = files.getFileSystemHelper();
+    const QByteArray content = pFiles->readFileIfExists(path);
+    if (content.isEmpty())
+        return {};
+    const QString keptPath = path + QStringLiteral(".unreadable-") +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    pFiles->writeFile(keptPath, content);
+    return keptPath;
+}
+
+} // namespace
+
+void TClientOptions::queueSave(EFailureReport failure)
 {
     // The tutorial's own options are never written; the player's that could not
     // be written before the tutorial began are tried again.
     if (!m_pFileSystemHelper || (isTutorialOptionsModeActive() && !m_unsavedPlayerOptions))
         return;
-    try {
-        // A file that could not be read is never overwritten before it is kept.
-        if (m_keepUnreadableFileOnSave)
-            keepUnreadableOptionsFile();
-        const QJsonDocument document =
-            isTutorialOptionsModeActive() ? *m_unsavedPlayerOptions : toJsonDocument();
-        if (document != m_storedPlayerOptions) {
-            m_storedPlayerOptions.reset();
-            m_pFileSystemHelper->writeClientOptions(document);
-            m_storedPlayerOptions = document;
+    const QJsonDocument document = isTutorialOptionsModeActive() ? *m_unsavedPlayerOptions : toJsonDocument();
+    // A file that could not be read is never overwritten before it is kept.
+    const bool keepUnreadableFile = std::exchange(m_keepUnreadableFileOnSave, false);
+    if (!keepUnreadableFile) {
+        if (m_savingPlayerOptions ? document == *m_savingPlayerOptions : document == m_storedPlayerOptions) {
+            // What the file holds, or will hold once the save under way lands.
+            if (!m_savingPlayerOptions) {
+                m_lastSaveFailed = false;
+                m_unsavedPlayerOptions.reset();
+            }
+            return;
         }
-        m_lastSaveFailed = false;
-        m_unsavedPlayerOptions.reset();
-    } catch (const std::runtime_error &error) {
-        m_lastSaveFailed = true;
-        throw std::runtime_error(QStringLiteral("Dravo could not save your configuration:\n%1")
-                                     .arg(QString::fromUtf8(error.what()))
-                                     .toStdString());
     }
+    if (!m_pWriter)
+        m_pWriter = std::make_shared<::shared::TPlayerFileWriter>();
+    m_savingPlayerOptions = document;
+    auto job = [this, pFiles = m_pFileSystemHelper, document, keepUnreadableFile,
+                   loadingErrorText = m_loadingErrorText, failure]() -> std::function<void()> {
+        QString keptPath;
+        QString error;
+        try {
+            if (keepUnreadableFile)
+                keptPath = keepUnreadableOptionsFile(*pFiles);
+        } catch (const std::runtime_error &keepError) {
+            error = QString::fromUtf8(keepError.what());
+        }
+        const bool keepFailed = !error.isEmpty();
+        try {
+            if (!keepFailed)
+                pFiles->writeClientOptions(document);
+        } catch (const std::runtime_error &writeError) {
+            error = QString::fromUtf8(writeError.what());
+        }
+        return [=] { onSaved(document, error, keepFailed, keptPath, loadingErrorText, failure); };
+    };
+    // A save that keeps the unreadable file first is never replaced by a
+    // later one, which would write over the file without keeping it.
+    if (keepUnreadableFile)
+        m_pWriter->run(std::move(job), this);
+    else
+        m_pWriter->save(
+            m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName), std::move(job), this);
 }
 
-void TClientOptions::keepUnreadableOptionsFile()
+void TClientOptions::onSaved(const QJsonDocument &document, const QString &error, bool keepFailed,
+    const QString &keptPath, const QString &loadingErrorText, EFailureReport failure)
 {
-    const QString path = m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName);
-    const auto files = m_pFileSystemHelper->getFileSystemHelper();
-    const QByteArray content = files->readFileIfExists(path);
-    if (!content.isEmpty()) {
-        const QString keptPath = path + QStringLiteral(".unreadable-") +
-            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        files->writeFile(keptPath, content);
+    if (m_savingPlayerOptions == document)
+        m_savingPlayerOptions.reset();
+    if (!keptPath.isEmpty())
         emit failedToLoadClientOptions(
             QStringLiteral("Dravo could not load your configuration:\n%1\nThe file was kept as \"%2\".")
-                .arg(m_loadingErrorText, keptPath));
+                .arg(loadingErrorText, keptPath));
+    if (error.isEmpty()) {
+        m_storedPlayerOptions = document;
+        m_lastSaveFailed = false;
+        if (m_unsavedPlayerOptions == document)
+            m_unsavedPlayerOptions.reset();
+        return;
     }
-    m_keepUnreadableFileOnSave = false;
+    if (keepFailed)
+        m_keepUnreadableFileOnSave = true;
+    m_storedPlayerOptions.reset();
+    m_lastSaveFailed = true;
+    m_lastSaveError = QStringLiteral("Dravo could not save your configuration:\n%1").arg(error);
+    if (failure == EFailureReport::Signal)
+        emit failedToSaveClientOptions(m_lastSaveError);
 }
 
 void TClientOptions::writeBoolOptionsToJson(QJsonObject &options) const

@@ -481,13 +481,24 @@ private:
     }
 
     // property <object> <name>: a property of an object found by its name.
+    // A name with dots goes through the objects the properties before them
+    // hold: "button.text" reads the text of the item's button.
     static QString property(QQuickWindow *pWindow, const QStringList &words)
     {
         const QObject *pObject = findObject(pWindow, words.value(0));
         if (pObject == nullptr)
             return QStringLiteral("error: no object");
-        const QVariant value = pObject->property(words.value(1).toLatin1().constData());
-        return value.isValid() ? value.toString() : QStringLiteral("error: no property");
+        const QStringList path = words.value(1).split(QLatin1Char('.'));
+        QVariant value;
+        for (const QString &name : path) {
+            if (pObject == nullptr)
+                return QStringLiteral("error: no object");
+            value = pObject->property(name.toLatin1().constData());
+            if (!value.isValid())
+                return QStringLiteral("error: no property");
+            pObject = value.value<QObject *>();
+        }
+        return value.toString();
     }
 
     // context <name> <property>: a property of an object that the QML

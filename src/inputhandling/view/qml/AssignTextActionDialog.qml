@@ -45,6 +45,7 @@ DravoDialog {
         CheckBox {
             id: sendBox
 
+            objectName: "assignTextSendAutomatically"
             text: qsTrId("hotkeys_send_automatically")
             checked: root.controller ? root.controller.sendAutomatically : false
         }
