@@ -709,30 +709,27 @@ void TRichTextBuilder::openRow(std::optional<QRgb> background)
             writeRowEnd(writer);
         });
         TGrid &grid = top().grid;
-        if (fits(cost.length, cost.tags, cost.attributes)) {
-            ++grid.rows;
-            grid.columnsOfRow = 0;
+        TGrid grown = grid;
+        ++grown.rows;
+        grown.columnsOfRow = 0;
+        // A row the grids have no room for stands as its cells' texts, as a
+        // cell beyond them does.
+        if (gridsFit(grid, grown) && fits(cost.length, cost.tags, cost.attributes)) {
+            grid = grown;
             part.kind = TOpenPart::EKind::Row;
         }
     }
     m_Open.push_back(std::move(part));
 }
 
-// The grid of the table the cell opens in grown by the cell, if the grids of
-// all tables stay within their cells.
-std::optional<TRichTextBuilder::TGrid> TRichTextBuilder::grownGrid(const TRichTextCellFormat &format) const
+// Whether the grids of all tables stay within their cells with the grid of
+// an open table grown so.
+bool TRichTextBuilder::gridsFit(const TGrid &grid, const TGrid &grown) const
 {
-    const TGrid &grid = m_Open[m_Open.size() - 2].grid;
-    TGrid grown = grid;
-    grown.columnsOfRow += format.columnSpan;
-    grown.columns = std::max(grown.columns, grown.columnsOfRow);
-    grown.spannedRows = std::max(grown.spannedRows, grown.rows - 1 + format.rowSpan);
     int cells = m_ClosedTableCells + grown.cells() - grid.cells();
     for (const TOpenPart &open : m_Open)
         cells += open.kind == TOpenPart::EKind::Table ? open.grid.cells() : 0;
-    if (cells > RichTextLimits::MaxTableCells)
-        return std::nullopt;
-    return grown;
+    return cells <= RichTextLimits::MaxTableCells;
 }
 
 void TRichTextBuilder::openCell(const TRichTextCellFormat &format)
@@ -756,9 +753,14 @@ void TRichTextBuilder::openCell(const TRichTextCellFormat &format)
             writeCellStart(writer, kept);
             writeCellEnd(writer, kept);
         });
-        const std::optional<TGrid> grown = grownGrid(kept);
-        if (grown && fits(cost.length, cost.tags, cost.attributes)) {
-            m_Open[m_Open.size() - 2].grid = *grown;
+        // The grid of the table the cell opens in, grown by the cell.
+        TGrid &grid = m_Open[m_Open.size() - 2].grid;
+        TGrid grown = grid;
+        grown.columnsOfRow += kept.columnSpan;
+        grown.columns = std::max(grown.columns, grown.columnsOfRow);
+        grown.spannedRows = std::max(grown.spannedRows, grown.rows - 1 + kept.rowSpan);
+        if (gridsFit(grid, grown) && fits(cost.length, cost.tags, cost.attributes)) {
+            grid = grown;
             part.kind = TOpenPart::EKind::Cell;
         }
     }

@@ -203,7 +203,7 @@ private:
     // Whether a part of the cost fits, which it then takes: beyond the length
     // the text ends.
     bool fits(int length, int tags, int attributes);
-    std::optional<TGrid> grownGrid(const TRichTextCellFormat &format) const;
+    bool gridsFit(const TGrid &grid, const TGrid &grown) const;
     void appendBlocks(const std::vector<TRichTextBlock> &blocks);
 
     std::vector<TRichTextBlock> m_Blocks;
