@@ -18,6 +18,7 @@
 #include "config/backup/TSettingsBackup.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "config/hotkeys/DefaultHotkeySets.h"
 #include "qmlcomponents/tooltip/TSharedToolTipSetup.h"
 #include "renderer/GraphicsBackend.h"
 #include "shared/crashhandler/CrashAnnotations.h"
@@ -27,6 +28,7 @@
 #include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/sanitizers/GraphicsDrivers.h"
 #include "shared/scenegraph/LeftoverTextures.h"
 #include "shared/startup/BackgroundPreparation.h"
 #include "sound/engine/SoundEngineProbe.h"
@@ -44,6 +46,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSurfaceFormat>
+#include <QtConcurrent>
 #include <QtDebug>
 
 #include <exception>
@@ -217,6 +220,10 @@ void TGameApplication::startBackgroundWork()
     // The start screen plays music: whether there is a device to play it on
     // is found out while the rest of the client starts.
     sound::beginSoundEngineProbe();
+    // The keyboard's handlers, made as the client starts, read the current
+    // hotkey set, which is compared with the built-in sets as it is read:
+    // those are read beside the start.
+    QtConcurrent::run([] { config::defaultHotkeySet(QString()); });
     // The modules the client window and the login form import.
     ::shared::prepareStartUpInBackground({ QStringLiteral("QtQuick.2"), QStringLiteral("QtQuick/Window.2"),
         QStringLiteral("QtQuick/Templates.2"), QStringLiteral("QtQuick/Controls.2"),
@@ -355,6 +362,10 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
     pDialog->setProperty("caption", qtTrId("error"));
     pDialog->setProperty("message", ErrorMessage);
     pDialog->setProperty("buttonCaption", qtTrId("ok"));
+    // Owned by the window as well as shown in it: a popup still open when the
+    // client closes (an error of the start, and then the hand-over to the
+    // launcher) goes with the window.
+    pDialog->setParent(m_pClientWindow->contentItem());
     if (auto *pItem = qobject_cast<QQuickItem *>(pDialog))
         pItem->setParentItem(m_pClientWindow->contentItem());
     component.completeCreate();
@@ -409,6 +420,7 @@ void TGameApplication::tearDown()
     // The window's last pictures are cached beyond it, and the software
     // scene graph would keep their textures to the end of the program.
     ::shared::freeLeftoverTextures();
+    ::shared::keepGraphicsDriversForTheLeakCheck();
 }
 
 void TGameApplication::startClientWindowChangedReactionTimer()
