@@ -191,9 +191,8 @@ public:
     qint32 transferableStoreCoins() const { return m_TransferableStoreCoins; }
     const TServerMessageWriter::TOutfitChoice &playerOutfit() const { return m_Character.outfit; }
     std::size_t ownMarketOfferCount() const { return m_Character.ownMarketOffers.size(); }
-    // Her forge's dust and slivers and what the forge did for her, the
-    // newest first (TScriptedWorldForge.cpp).
-    quint16 forgeDust() const { return m_Character.forge.dust; }
+    // Her forge's slivers and what the forge did for her, the newest first
+    // (TScriptedWorldForge.cpp).
     quint16 forgeSlivers() const { return m_Character.forge.slivers; }
     const std::vector<TServerMessageWriter::TForgeHistoryEntry> &forgeHistory() const
     {
