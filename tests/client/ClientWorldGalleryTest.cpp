@@ -638,25 +638,6 @@ protected:
         }
     }
 
-    // Before the login: a crash dump of an earlier run, with the client
-    // started at its login form.
-    void startBeforeTheWorld()
-    {
-        const QDir dumps(baseDirectory() + QStringLiteral("/crashdump"));
-        ASSERT_TRUE(dumps.mkpath(QStringLiteral(".")));
-        for (const auto &[file, contents] :
-            std::map<QString, QByteArray> { { QStringLiteral("earlier.dmp"), "dump" },
-                { QStringLiteral("earlier.dmp.json"), R"({"Version":"13.40"})" },
-                { QStringLiteral("earlier.dmp.session"), "session" } }) {
-            QFile out(dumps.filePath(file));
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(contents);
-        }
-        startClient({}, {},
-            { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
-                { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
-    }
-
     // Every text asked for since the last look has its English text: an id
     // without one reaches the player as the bare id. Each is told once, with
     // the view that asked for it.

@@ -415,23 +415,11 @@ protected:
 
     void startTheTable() override
     {
-        const QDir dumps(crashDumps());
-        ASSERT_TRUE(dumps.mkpath(QStringLiteral(".")));
-        for (const auto &[file, contents] :
-            std::map<QString, QByteArray> { { QStringLiteral("earlier.dmp"), "dump" },
-                { QStringLiteral("earlier.dmp.json"), R"({"Version":"13.40"})" },
-                { QStringLiteral("earlier.dmp.session"), "session" } }) {
-            QFile out(dumps.filePath(file));
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(contents);
-        }
         QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
         config.setValue(QStringLiteral("URLS/crashReportUrl"),
             m_web.server().url(QStringLiteral("/crashreport")).toString());
         config.sync();
-        startClient({}, {},
-            { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
-                { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+        startBeforeTheWorld();
     }
 
     QString crashDumps() const { return baseDirectory() + QStringLiteral("/crashdump"); }
