@@ -27,6 +27,7 @@
 #include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/sanitizers/GraphicsDrivers.h"
 #include "shared/scenegraph/LeftoverTextures.h"
 #include "shared/startup/BackgroundPreparation.h"
 #include "sound/engine/SoundEngineProbe.h"
@@ -355,6 +356,10 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
     pDialog->setProperty("caption", qtTrId("error"));
     pDialog->setProperty("message", ErrorMessage);
     pDialog->setProperty("buttonCaption", qtTrId("ok"));
+    // Owned by the window as well as shown in it: a popup still open when the
+    // client closes (an error of the start, and then the hand-over to the
+    // launcher) goes with the window.
+    pDialog->setParent(m_pClientWindow->contentItem());
     if (auto *pItem = qobject_cast<QQuickItem *>(pDialog))
         pItem->setParentItem(m_pClientWindow->contentItem());
     component.completeCreate();
@@ -409,6 +414,7 @@ void TGameApplication::tearDown()
     // The window's last pictures are cached beyond it, and the software
     // scene graph would keep their textures to the end of the program.
     ::shared::freeLeftoverTextures();
+    ::shared::keepGraphicsDriversForTheLeakCheck();
 }
 
 void TGameApplication::startClientWindowChangedReactionTimer()
