@@ -179,6 +179,54 @@ TEST_F(ClientOptionsFileTest, ATooLongChatTextLosesOnlyItsBinding)
     EXPECT_FALSE(applied.getBoolOption(O::quickLogin)) << "the sections after the hotkeys were applied";
 }
 
+TEST_F(ClientOptionsFileTest, HotkeySetsLeftUnreadAreWrittenBackAsAWholeReadWritesThem)
+{
+    // F1 twice (the later one holds) and a binding without a key text: what
+    // is written back is what was read, not the file's own text.
+    const QJsonObject set {
+        { "chatOff",
+            QJsonArray { QJsonObject { { "keysequence", "F1" },
+                             { "actionsetting", QJsonObject { { "action", "Logout" } } } },
+                QJsonObject {
+                    { "keysequence", 5 }, { "actionsetting", QJsonObject { { "action", "Copy" } } } },
+                QJsonObject { { "keysequence", "F1" },
+                    { "actionsetting", QJsonObject { { "chatText", "exura" } } } } } },
+        { "chatOn", QJsonArray {} },
+        { "actionBarOptions",
+            QJsonObject { { "mappings",
+                QJsonArray { QJsonObject { { "actionBar", 1 }, { "actionButton", 2 },
+                    { "actionsetting", QJsonObject { { "action", "Logout" } } } } } } } },
+    };
+    const QJsonObject document {
+        { "clientOptionsVersion", 8 },
+        { "hotkeyOptions",
+            QJsonObject { { "currentHotkeySetName", "Druid" },
+                { "hotkeySets", QJsonObject { { "Druid", set }, { "Mine", set } } } } },
+    };
+    writeOptionsFile(QJsonDocument(document).toJson());
+
+    TClientOptions readWhole(m_pHelper);
+    readWhole.loadFromFile();
+    ASSERT_EQ(readWhole.getHotkeyOptions().getHotkeySets().size(), 2u);
+    const QJsonObject expected = readWhole.toJsonDocument().object().value("hotkeyOptions").toObject();
+    const QJsonArray writtenChatOff =
+        expected.value("hotkeySets").toObject().value("Mine").toObject().value("chatOff").toArray();
+    EXPECT_EQ(writtenChatOff.first(),
+        QJsonValue(QJsonObject { { "keysequence", "F1" },
+            { "actionsetting", QJsonObject { { "chatText", "exura" }, { "sendAutomatically", false } } } }));
+    for (const QJsonValue &binding : writtenChatOff)
+        EXPECT_NE(binding.toObject().value("keysequence").toString(), QString()) << "read as they were read";
+
+    TClientOptions readAsUsed(m_pHelper);
+    readAsUsed.loadFromFile();
+    EXPECT_FALSE(readAsUsed.isStoredFileOutdated()) << "the start reads no set to tell";
+    EXPECT_NE(readAsUsed.getHotkeyOptions().currentHotkeySet(), nullptr);
+    readAsUsed.saveToJsonFile();
+    readAsUsed.waitUntilSaved();
+    EXPECT_EQ(QJsonDocument::fromJson(readOptionsFile()).object().value("hotkeyOptions").toObject(), expected)
+        << "the set read for its use and the one never read";
+}
+
 TEST_F(ClientOptionsFileTest, OutOfRangeSchemeAndFrameRateValuesAreClampedOnLoad)
 {
     writeOptionsFile(

@@ -18,6 +18,7 @@
 #include "config/backup/TSettingsBackup.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "config/hotkeys/DefaultHotkeySets.h"
 #include "qmlcomponents/tooltip/TSharedToolTipSetup.h"
 #include "renderer/GraphicsBackend.h"
 #include "shared/crashhandler/CrashAnnotations.h"
@@ -45,6 +46,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSurfaceFormat>
+#include <QtConcurrent>
 #include <QtDebug>
 
 #include <exception>
@@ -218,6 +220,10 @@ void TGameApplication::startBackgroundWork()
     // The start screen plays music: whether there is a device to play it on
     // is found out while the rest of the client starts.
     sound::beginSoundEngineProbe();
+    // The keyboard's handlers, made as the client starts, read the current
+    // hotkey set, which is compared with the built-in sets as it is read:
+    // those are read beside the start.
+    QtConcurrent::run([] { config::defaultHotkeySet(QString()); });
     // The modules the client window and the login form import.
     ::shared::prepareStartUpInBackground({ QStringLiteral("QtQuick.2"), QStringLiteral("QtQuick/Window.2"),
         QStringLiteral("QtQuick/Templates.2"), QStringLiteral("QtQuick/Controls.2"),

@@ -334,6 +334,11 @@ void TGameClient::completeUserInterface()
     m_UserInterfaceComplete = true;
     if (m_pMainWindow != nullptr)
         m_pMainWindow->removeEventFilter(this);
+    // The start screen's panels join the login form, and ask for their hint,
+    // live numbers and boosted creature: the game window showed the start
+    // screen before it had them. The first request starts the network stack.
+    m_pGameWindowController->setStartScreenController(m_pStartScreenController.get());
+    m_pStartScreenController->onStartScreenShown();
     // Its programs would compete with the login form's first frame; the
     // description is handed over only once a session exists.
     startOperatingSystemSurvey();
@@ -444,26 +449,6 @@ void TGameClient::createStartScreenController()
         m_pConfig->getUrl(QStringLiteral("hintsUrl"), QUrl()), m_pDownloadPool, m_pClockService);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::startScreenNowDisplayed,
         &startScreen, &news::TStartScreenController::onStartScreenShown);
-    m_pGameWindowController->setStartScreenController(&startScreen);
-    // The game window showed the start screen before it had one: its hint,
-    // live numbers and boosted creature are asked for now. The first request
-    // starts the network stack, which the login form's first frame does not
-    // wait for.
-    QQuickWindow *pWindow = m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window() : nullptr;
-    if (pWindow == nullptr) {
-        startScreen.onStartScreenShown();
-        return;
-    }
-    auto pFirstFrame = std::make_shared<QMetaObject::Connection>();
-    *pFirstFrame = connect(
-        pWindow, &QQuickWindow::frameSwapped, &startScreen,
-        [pFirstFrame, pStartScreen = &startScreen] {
-            // Swapped frames can come from the render thread: the start screen asks on the main thread, once.
-            if (QObject::disconnect(*pFirstFrame))
-                QMetaObject::invokeMethod(
-                    pStartScreen, &news::TStartScreenController::onStartScreenShown, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
 }
 
 void TGameClient::createDisconnectReactions()

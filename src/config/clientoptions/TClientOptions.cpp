@@ -5,7 +5,6 @@
 #include "config/clientoptions/ClientOptionsSections.h"
 #include "config/hotkeys/DefaultHotkeySets.h"
 #include "config/hotkeys/HotkeyOptionsJson.h"
-#include "config/hotkeys/TKeySequenceTextReader.h"
 #include "input/schemes/SchemeListModelIndex.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
@@ -106,6 +105,9 @@ bool holdsOnlyValuesInUse(const QJsonObject &read, const QJsonObject &used)
 
 bool sameValueInUse(const QJsonValue &read, const QJsonValue &used)
 {
+    // Values the document shares with the file are told equal at once.
+    if (read == used)
+        return true;
     if (read.isObject() && used.isObject())
         return holdsOnlyValuesInUse(read.toObject(), used.toObject());
     if (read.isArray() && used.isArray()) {
@@ -392,9 +394,8 @@ void TClientOptions::setCurrentHotkeySetBindings(const THotkeyBindingTables &bin
 
 THotkeyBindingTables TClientOptions::getCurrentHotkeySetBindings() const
 {
-    const THotkeySets &sets = m_hotkeyOptions.getHotkeySets();
-    const auto set = sets.find(m_hotkeyOptions.getCurrentHotkeySetName());
-    return set == sets.end() ? THotkeyBindingTables() : set->second.bindingTables;
+    const THotkeySet *pSet = m_hotkeyOptions.currentHotkeySet();
+    return pSet == nullptr ? THotkeyBindingTables() : pSet->bindingTables;
 }
 
 void TClientOptions::setChatOptions(const TChatOptions &options)
@@ -493,10 +494,12 @@ void TClientOptions::loadFromFile()
         applyJsonObject(QJsonObject());
     }
     completeHotkeySets();
+    // The hotkey sets not read yet are in use as the file holds them: each is
+    // written back as it was read once a save comes after its first use.
     if (!m_storedFileOutdated && m_storedPlayerOptions &&
         isCurrentClientOptionsVersion(m_storedPlayerOptions->object()))
-        m_storedFileOutdated =
-            !holdsOnlyValuesInUse(m_storedPlayerOptions->object(), toJsonDocument().object());
+        m_storedFileOutdated = !holdsOnlyValuesInUse(
+            m_storedPlayerOptions->object(), documentOf(EUnreadSets::AsStored).object());
 }
 
 bool TClientOptions::isStoredFileOutdated() const
@@ -584,6 +587,11 @@ QStringList TClientOptions::applyJsonObject(const QJsonObject &document)
 
 QJsonDocument TClientOptions::toJsonDocument() const
 {
+    return documentOf(EUnreadSets::Read);
+}
+
+QJsonDocument TClientOptions::documentOf(EUnreadSets unreadHotkeySets) const
+{
     QJsonObject options;
     writeBoolOptionsToJson(options);
     writeIntOptionsToJson(options);
@@ -594,7 +602,7 @@ QJsonDocument TClientOptions::toJsonDocument() const
     QJsonObject document {
         { QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_clientWindowOptions) },
         { QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_buttonBarOptions) },
-        { QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions) },
+        { QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions, unreadHotkeySets) },
         { QStringLiteral("chatOptions"), chatOptionsToJson(m_chatOptions) },
         { QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_whiteBlacklistOptions) },
         { QStringLiteral("survey"), surveyInvitationOptionsToJson(m_surveyInvitationOptions) },
@@ -832,40 +840,9 @@ void TClientOptions::writeDateTimeOptionsToJson(QJsonObject &options) const
 
 void TClientOptions::completeHotkeySets()
 {
-    const THotkeySet &globalShortcuts = defaultHotkeySet(QStringLiteral("GlobalShortcuts"));
-    const bool withCtrl = getBoolOption(EClientOption::rotateWithCtrl);
-    const bool withShift = getBoolOption(EClientOption::rotateWithShift);
-    const bool withAlt = getBoolOption(EClientOption::rotateWithAlt);
-
-    TKeySequenceTextReader keys;
-    for (auto &set : m_hotkeyOptions.getHotkeySets()) {
-        // Nothing of the global shortcuts would be added to a built-in set.
-        if (isBuiltInHotkeySet(set.first, set.second.bindingTables))
-            continue;
-        for (const TChatMode chatMode : { ChatModeOff, ChatModeOn }) {
-            std::set<QKeySequence> usedKeys;
-            std::set<QString> usedActions;
-            std::vector<QKeySequence> walkKeys;
-            for (const THotkeyBinding &binding : set.second.bindingTables[chatMode].get<TByTableOrder>()) {
-                usedKeys.insert(binding.keySequence);
-                usedActions.insert(binding.setting.action);
-                if (isStraightWalkAction(binding.setting.action))
-                    walkKeys.push_back(binding.keySequence);
-            }
-            usedKeys.merge(rotationKeySequences(walkKeys, withCtrl, withShift, withAlt, keys));
-
-            const auto defaults = globalShortcuts.bindingTables.find(chatMode);
-            if (defaults == globalShortcuts.bindingTables.end())
-                continue;
-            for (const THotkeyBinding &binding : defaults->second.get<TByTableOrder>()) {
-                if (!binding.setting.action.isEmpty() && usedActions.count(binding.setting.action) == 0 &&
-                    usedKeys.count(binding.keySequence) == 0)
-                    m_hotkeyOptions.setHotkey(set.first, chatMode, binding.keySequence, binding.setting);
-            }
-        }
-    }
-
-    if (m_hotkeyOptions.getHotkeySets().empty()) {
+    m_hotkeyOptions.completeHotkeySets(THotkeySetCompletion { getBoolOption(EClientOption::rotateWithCtrl),
+        getBoolOption(EClientOption::rotateWithShift), getBoolOption(EClientOption::rotateWithAlt) });
+    if (m_hotkeyOptions.hotkeySetNames().isEmpty()) {
         for (const char *vocation : { "Knight", "Paladin", "Sorcerer", "Druid" }) {
             const QString name = QString::fromLatin1(vocation);
             m_hotkeyOptions.getHotkeySets()[name] = loadDefaultHotkeySet(name);

@@ -32,6 +32,8 @@ class TPlayerFileWriter;
 
 namespace dravo::config {
 
+enum class EUnreadSets;
+
 class TSettingsFilesHold;
 
 using TPinnedCharacters = std::set<QByteArray>;
@@ -182,6 +184,8 @@ protected:
 
 private:
     void connectConsolidationTimers();
+    // The document with the hotkey sets not read yet written as asked.
+    QJsonDocument documentOf(EUnreadSets unreadHotkeySets) const;
     QStringList applyJsonObject(const QJsonObject &document);
     void recordLoadingFailure(const QString &text);
     // As setHotkeyOptions, for options read just now that are not needed afterwards.
