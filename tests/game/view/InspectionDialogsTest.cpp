@@ -126,7 +126,9 @@ TEST_F(InspectionDialogsTest, ManyLongDetailsTogetherStayWithinTheBoundsOfOneTex
     const QString shown = TInspectObjectQMLData(inspected("x", 1, details)).objectInformation();
     EXPECT_LE(shown.size(), RichTextLimits::MaxLength);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("<table width=\"100%\"><tr><td width=\"150\"")));
-    EXPECT_TRUE(shown.endsWith(QStringLiteral("</p></td></tr></table>"))) << "closed where it ends";
+    // Paragraphs beyond what one text keeps stand as lines of its last cell.
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("A line.</td></tr></table>")))
+        << "closed where it ends: " << shown.right(120).toStdString();
 }
 
 // Each read within the bounds of one text, sixteen of them were sixteen
