@@ -1071,9 +1071,11 @@ private:
         qint64 dailyRewardCollectedAt = 0;
         std::vector<TServerMessageWriter::TRewardHistoryEntry> rewardHistory;
         // The missions the character started, with the kills towards each,
-        // and those it follows in the quest tracker.
+        // those it follows in the quest tracker, and those that advanced
+        // once she tracked them.
         std::map<quint16, quint32> missionKills;
         std::set<quint16> trackedQuestflags;
+        std::set<quint16> advancedQuestflags;
         std::map<quint16, quint32> bestiaryKills;
         // The character's choices to track a race or not.
         std::map<quint16, bool> trackingChoices;
