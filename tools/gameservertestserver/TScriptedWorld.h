@@ -191,6 +191,12 @@ public:
     const std::set<QString> &vipNames() const { return m_Character.vipNames; }
     const TServerMessageWriter::TOutfitChoice &playerOutfit() const { return m_Character.outfit; }
     std::size_t ownMarketOfferCount() const { return m_Character.ownMarketOffers.size(); }
+    // And her skill wheel as the world saved it: its points, gems and the
+    // grades of their mods.
+    const TServerMessageWriter::TSkillWheel &savedSkillWheel() const
+    {
+        return m_Character.savedSkillWheel.wheel;
+    }
 
     // The creature of the character playing.
     quint32 playerID() const { return m_PlayerID; }
