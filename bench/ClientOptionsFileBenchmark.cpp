@@ -1,8 +1,9 @@
 // Reading and writing the options file as the client keeps it after its first
 // start: every option at its default and the four vocations' hotkey sets. The
-// client reads it once at each start and writes it whenever an option
+// client reads it once at each start and saves it whenever an option
 // changes; the median and the 99th percentile of single events show what one
-// read or one write costs.
+// read costs, and what one save costs the thread that asks for it (the file
+// is written on the player files' writer, whose work is left out).
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -32,7 +33,7 @@ void loadingTheDefaultOptionsFile(benchmark::State &state)
     TOptionsInstallation installation;
     TClientOptions first(installation.pFiles);
     first.loadFromFile();
-    first.saveToJsonFile();
+    first.writeToJsonFile();
     dravo::bench::TSingleEventTimes eventTimes(state);
     for (auto _ : eventTimes) {
         TClientOptions options(installation.pFiles);
@@ -58,6 +59,10 @@ void savingTheDefaultOptionsFile(benchmark::State &state)
         value = !value;
         options.setBoolOption(EClientOption::rotateWithCtrl, value);
         options.saveToJsonFile();
+        // Each save is asked with none waiting, as the player's are.
+        eventTimes.pauseTiming();
+        options.waitUntilSaved();
+        eventTimes.resumeTiming();
     }
 }
 BENCHMARK(savingTheDefaultOptionsFile)

@@ -13,6 +13,7 @@
 // service, 32 MiB of hostile descriptions, as the client takes it.
 #include "BenchmarkStatistics.h"
 #include "HostileRichTextSamples.h"
+#include "LongestTurn.h"
 #include "QtBenchmarkMain.h"
 #include "chat/channel/TChatChannel.h"
 #include "chat/view/output/TChatChannelController.h"
@@ -28,7 +29,6 @@
 #include "shared/textformatting/RichText.h"
 #include "support/TestText.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -218,29 +218,6 @@ QByteArray hostileSchedule(const QDateTime &now)
     return QJsonDocument(QJsonObject { { "eventlist", events } }).toJson(QJsonDocument::Compact);
 }
 
-// The longest time between two turns of the event loop while it runs.
-class TLongestTurn : public QObject {
-public:
-    TLongestTurn()
-    {
-        m_Clock.start();
-        m_Ticker.setInterval(0);
-        connect(&m_Ticker, &QTimer::timeout, this, [this] {
-            const qint64 now = m_Clock.nsecsElapsed();
-            m_Longest = std::max(m_Longest, now - m_Last);
-            m_Last = now;
-        });
-        m_Ticker.start();
-    }
-    double milliseconds() const { return m_Longest / 1e6; }
-
-private:
-    QElapsedTimer m_Clock;
-    QTimer m_Ticker;
-    qint64 m_Last = 0;
-    qint64 m_Longest = 0;
-};
-
 void hostileScheduleTaken(benchmark::State &state)
 {
     auto pClock = std::make_shared<TManualClock>();
@@ -261,7 +238,7 @@ void hostileScheduleTaken(benchmark::State &state)
         QObject::connect(&uploader, &dravo::news::TEventsUploader::updated, &startScreen,
             &dravo::news::TStartScreenController::onEventScheduleUpdated);
         QObject::connect(&uploader, &dravo::news::TEventsUploader::updated, &loop, &QEventLoop::quit);
-        const TLongestTurn turns;
+        const dravo::bench::TLongestTurn turns;
         QTimer::singleShot(0, &uploader, [&uploader, &reply] {
             static_cast<::shared::TJsonDocumentUploaderBase &>(uploader).onFinished(
                 QNetworkReply::NoError, QString(), reply);

@@ -1,6 +1,8 @@
 # Every library comes from the system (scripts/install-deps.sh installs them).
 
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Concurrent Qml Quick Test WebChannel WebEngine)
+# Compiles the QML of the resource files as the program is built.
+find_package(Qt5QuickCompiler REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(LibLZMA REQUIRED)

@@ -85,6 +85,42 @@ function(dravo_apply_unity_policy target)
         UNITY_BUILD_BATCH_SIZE ${DRAVO_UNITY_BUILD_BATCH_SIZE})
 endfunction()
 
+# dravo_compile_qml_resources(<out> <sources...>)
+# The sources with each resource file that holds QML replaced by what Qt's
+# QML compiler makes of it: the QML is compiled as the module is built, so
+# that no start of the client compiles it, and a first start (a new install,
+# or the first after an update, with no compiled QML on disk) is as quick as
+# the next. The compiled files leave the resources, and their compiled units
+# answer for their qrc: addresses; Q_INIT_RESOURCE(<resource file's name>)
+# registers both as before. Resource files without QML stay with AUTORCC.
+function(dravo_compile_qml_resources out)
+    set(sources)
+    set(qml_resources)
+    foreach(source ${ARGN})
+        if(source MATCHES "\\.qrc$")
+            get_filename_component(resource_file "${source}" ABSOLUTE)
+            file(READ "${resource_file}" resource_list)
+            if(resource_list MATCHES "\\.(qml|js|mjs)</file>")
+                list(APPEND qml_resources "${source}")
+                continue()
+            endif()
+        endif()
+        list(APPEND sources "${source}")
+    endforeach()
+    if(qml_resources)
+        qtquick_compiler_add_resources(compiled ${qml_resources})
+        # Generated data: no project header to share, no Qt class to scan,
+        # nothing of ours to warn about, and each one a batch of its own.
+        set_source_files_properties(${compiled} PROPERTIES
+            SKIP_UNITY_BUILD_INCLUSION ON
+            SKIP_PRECOMPILE_HEADERS ON
+            SKIP_AUTOMOC ON
+            COMPILE_OPTIONS "-w")
+        list(APPEND sources ${compiled})
+    endif()
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # dravo_add_module(<name> SOURCES <files...> [DEPENDS <targets...>])
 # Builds src/<name> as the static library dravo_<name> (a feature's views,
 # "<feature>/view", as dravo_<feature>_view). Headers are included relative to
@@ -95,7 +131,8 @@ function(dravo_add_module name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     dravo_check_layer_dependencies(${name} ${ARG_DEPENDS})
     dravo_module_target(${name} target)
-    add_library(${target} STATIC ${ARG_SOURCES})
+    dravo_compile_qml_resources(sources ${ARG_SOURCES})
+    add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${DRAVO_SOURCE_ROOT}")
     target_link_libraries(${target} PUBLIC ${DRAVO_QT_LIBRARIES} ${ARG_DEPENDS})
     dravo_apply_policy(${target})
@@ -112,6 +149,13 @@ function(dravo_apply_test_policy target)
     target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
+# Test programs and benchmarks load the sound module from the build's
+# program folder, as the client does from its own.
+function(dravo_load_modules_from_the_program_folder target)
+    set_target_properties(${target} PROPERTIES BUILD_RPATH "${DRAVO_CLIENT_DIR}")
+    add_dependencies(${target} dravo_soundsfml)
+endfunction()
+
 # dravo_add_test(<name> SOURCES <files...> [DEPENDS <targets...>])
 # One GoogleTest executable per module, discovered by ctest at test time so that
 # the build does not have to run every test binary.
@@ -122,6 +166,7 @@ function(dravo_add_test name)
     target_link_libraries(${target} PRIVATE dravo_testsupport ${ARG_DEPENDS})
     dravo_apply_test_policy(${target})
     dravo_apply_unity_policy(${target})
+    dravo_load_modules_from_the_program_folder(${target})
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
@@ -142,6 +187,7 @@ function(dravo_add_benchmark name)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE benchmark::benchmark ${ARG_DEPENDS})
     dravo_apply_policy(${target})
+    dravo_load_modules_from_the_program_folder(${target})
     if(DRAVO_BUILD_TESTS)
         add_test(NAME ${target} COMMAND ${target} --benchmark_min_time=0)
         set_tests_properties(${target} PROPERTIES

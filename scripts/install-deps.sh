@@ -11,6 +11,8 @@ packages=(
     # Qt 5.15 and the QML modules the interface uses
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev
     qtdeclarative5-dev qtdeclarative5-private-dev
+    # Qt's QML compiler, which compiles the QML into the program as it is built
+    qtdeclarative5-dev-tools
     qtquickcontrols2-5-dev libqt5opengl5-dev libqt5svg5-dev
     qtwebengine5-dev libqt5webchannel5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtqml-models2

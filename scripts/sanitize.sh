@@ -20,7 +20,12 @@
 # it, run the test again alone with
 #   ASAN_OPTIONS="fast_unwind_on_malloc=0 malloc_context_size=40"
 # (much slower: every allocation is unwound in full; a process that showed a
-# web page then also reports the block Qt WebEngine leaves).
+# web page then also reports the block Qt WebEngine leaves). That works on the
+# offscreen platform, where the suite runs, and not where Mesa's OpenGL draws
+# (a client or the OpenGL tests on an X server): its shader compiler hands
+# the code it makes to libgcc's unwinder, which allocates while it holds its
+# lock, and unwinding that allocation in full waits for the same lock, so
+# the program hangs at its first frame.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

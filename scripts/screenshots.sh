@@ -40,7 +40,8 @@ screenshot() {
 }
 
 mkdir -p "$work/bin" "$work/conf" "$out"
-cp "$build/bin/client" "$build/bin/graphics_resources.rcc" "$build/bin/client.en.qm" "$work/bin/"
+cp "$build/bin/client" "$build/bin/dravo_soundsfml.so" "$build/bin/graphics_resources.rcc" "$build/bin/client.en.qm" \
+    "$work/bin/"
 "$build/tools/assetgenerator/assetgenerator" --readable "$work"
 
 # The software scene graph draws the same on every machine.

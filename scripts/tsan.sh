@@ -5,13 +5,15 @@
 # and ThreadSanitizer in build-tsan and runs them. Qt's core library is not
 # instrumented: a small preloaded library makes its locks, wait conditions,
 # thread-pool hand-offs and queued events visible to the sanitizer, so that
-# what it reports is a race of ours. Prints
-# the number of race reports of each test program and fails when there is any.
+# what it reports is a race of ours. Its own test comes first (test_sanitizers,
+# tests/sanitizers): races planted between two threads' event queues must be
+# reported with it, and hand-overs that Qt orders must not. Prints the number
+# of race reports of each test program and fails when there is any.
 #   scripts/tsan.sh [gtest filter]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-modules=(assets sprites minimap shared sound sessiondump appearances config options)
+modules=(sanitizers assets sprites minimap shared sound sessiondump appearances config options)
 build_dir=build-tsan
 scripts/install-deps.sh
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

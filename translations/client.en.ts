@@ -5345,6 +5345,42 @@ Server time: %2</translation>
         <source>exaltation_result_skip</source>
         <translation>Skip</translation>
     </message>
+    <message id="exaltation_result_fusion_second_item_used">
+        <source>exaltation_result_fusion_second_item_used</source>
+        <translation>The second item was used up.</translation>
+    </message>
+    <message id="exaltation_result_fusion_second_item_lost">
+        <source>exaltation_result_fusion_second_item_lost</source>
+        <translation>The second item was lost.</translation>
+    </message>
+    <message id="exaltation_result_fusion_second_item_lost_tier">
+        <source>exaltation_result_fusion_second_item_lost_tier</source>
+        <translation>The second item lost a tier.</translation>
+    </message>
+    <message id="exaltation_result_transfer_first_item_used">
+        <source>exaltation_result_transfer_first_item_used</source>
+        <translation>The first item was used up.</translation>
+    </message>
+    <message id="exaltation_result_paid">
+        <source>exaltation_result_paid</source>
+        <translation>Paid: %1.</translation>
+    </message>
+    <message id="exaltation_result_paid_gold">
+        <source>exaltation_result_paid_gold</source>
+        <translation>%1 gold</translation>
+    </message>
+    <message id="exaltation_result_paid_dust">
+        <source>exaltation_result_paid_dust</source>
+        <translation>%1 dust</translation>
+    </message>
+    <message id="exaltation_result_paid_core">
+        <source>exaltation_result_paid_core</source>
+        <translation>1 exalted core</translation>
+    </message>
+    <message id="exaltation_result_paid_cores">
+        <source>exaltation_result_paid_cores</source>
+        <translation>%1 exalted cores</translation>
+    </message>
     <message id="imbuement_tracker_widget_caption">
         <source>imbuement_tracker_widget_caption</source>
         <translation>Imbuement Tracker</translation>

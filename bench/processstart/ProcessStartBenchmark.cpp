@@ -9,7 +9,8 @@
 // give the median ratio of the starts with its range, and the median of each
 // milestone of both programs in milliseconds from the program's start: the
 // libraries loaded, the application constructed, the event loop's first turn,
-// the first frame and (the client's) the login form's frame.
+// the first frame and (the client's) the login form's frame. A second
+// benchmark holds a first start, with the cache emptied, to the start after it.
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "TAssetGenerator.h"
@@ -40,9 +41,9 @@ namespace {
 
 const QString ClientBuildDirectory = QStringLiteral(DRAVO_CLIENT_BUILD_DIR);
 
-// An installation as the player has it: the program, its resource and
-// translation files, its options file, generated assets and the software
-// scene graph chosen.
+// An installation as the player has it: the program, its sound module, its
+// resource and translation files, its options file, generated assets and the
+// software scene graph chosen.
 class TClientInstallation {
 public:
     bool create()
@@ -51,7 +52,8 @@ public:
         if (!m_root.isValid() || !QDir().mkpath(bin) ||
             !QDir().mkpath(m_root.filePath(QStringLiteral("conf"))))
             return false;
-        for (const char *file : { "client", "graphics_resources.rcc", "client.en.qm" }) {
+        for (const char *file :
+            { "client", DRAVO_SOUND_MODULE_FILE_NAME, "graphics_resources.rcc", "client.en.qm" }) {
             const QString name = QString::fromLatin1(file);
             if (!QFile::copy(ClientBuildDirectory + QLatin1Char('/') + name, bin + QLatin1Char('/') + name))
                 return false;
@@ -141,6 +143,12 @@ std::optional<TStart> startToFirstFrame(const QString &program, const QString &w
     return start;
 }
 
+std::optional<TStart> startToLoginForm(const TClientInstallation &installation)
+{
+    return startToFirstFrame(installation.program(), installation.workingDirectory(),
+        QStringLiteral("loginEmailField"), installation.cacheDirectory());
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -154,10 +162,7 @@ void BM_ClientProcessToLoginFormFrame(benchmark::State &state)
         state.SkipWithError("the client could not be installed");
         return;
     }
-    const auto startClient = [&installation] {
-        return startToFirstFrame(installation.program(), installation.workingDirectory(),
-            QStringLiteral("loginEmailField"), installation.cacheDirectory());
-    };
+    const auto startClient = [&installation] { return startToLoginForm(installation); };
     const auto startBare = [&installation] {
         return startToFirstFrame(
             QStringLiteral(DRAVO_BARE_QML_WINDOW), QDir::tempPath(), {}, installation.cacheDirectory());
@@ -202,6 +207,45 @@ void BM_ClientProcessToLoginFormFrame(benchmark::State &state)
 // Well over nine starts of each, taking turns: the bare start varies much
 // on a loaded machine.
 BENCHMARK(BM_ClientProcessToLoginFormFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
+
+// A first start, as after a new install or an update: no compiled QML of the
+// client's on disk; against the start right after it, which finds the cache
+// the first one filled. The two take turns, so the ratio compares figures of
+// the same moment.
+void BM_ClientProcessWithAnEmptyQmlCache(benchmark::State &state)
+{
+    TClientInstallation installation;
+    if (!installation.create()) {
+        state.SkipWithError("the client could not be installed");
+        return;
+    }
+    std::vector<double> ratios;
+    std::vector<double> firstStarts;
+    std::vector<double> nextStarts;
+    for (auto _ : state) {
+        if (!QDir(installation.cacheDirectory()).removeRecursively()) {
+            state.SkipWithError("the QML cache could not be emptied");
+            return;
+        }
+        const std::optional<TStart> first = startToLoginForm(installation);
+        const std::optional<TStart> next = startToLoginForm(installation);
+        if (!first || !next) {
+            state.SkipWithError("the client drew no login form");
+            return;
+        }
+        ratios.push_back(first->total / next->total);
+        firstStarts.push_back(first->total);
+        nextStarts.push_back(next->total);
+        state.SetIterationTime(first->total / 1000.0);
+    }
+    dravo::bench::reportAgainstGoal(state, "ratio", ratios, 1.3);
+    dravo::bench::reportBesideGoal(state, "empty_cache_ms", firstStarts);
+    dravo::bench::reportBesideGoal(state, "filled_cache_ms", nextStarts);
+}
+BENCHMARK(BM_ClientProcessWithAnEmptyQmlCache)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(11);
 
 } // namespace
 

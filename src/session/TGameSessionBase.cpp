@@ -194,6 +194,7 @@ private:
 TGameSessionBase::TGameSessionBase(const TGameSessionDependencies &dependencies)
     : m_pFileSystemHelper(dependencies.pFileSystemHelper)
     , m_pSettingsFilesHold(dependencies.pSettingsFilesHold)
+    , m_pPlayerFileWriter(dependencies.pPlayerFileWriter)
     , m_pUrlTools(dependencies.pUrlTools)
     , m_pAppearancesManager(dependencies.pAppearancesManager)
     , m_pAppearanceInstanceFactory(dependencies.pAppearanceInstanceFactory)
@@ -300,7 +301,7 @@ void TGameSessionBase::createStorages()
         "TItemTrackingStorage", m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pClientOptions);
     // The parts are read and written in this order, each from its own file.
     m_pCharacterConfigurationManager = make<config::TCharacterConfigurationManager>(
-        "m_pCharacterConfigurationManager", m_pFileSystemHelper, m_pSettingsFilesHold);
+        "m_pCharacterConfigurationManager", m_pFileSystemHelper, m_pSettingsFilesHold, m_pPlayerFileWriter);
     m_pCharacterConfigurationManager->registerPart(m_pItemPriceStorage);
     m_pCharacterConfigurationManager->registerPart(std::move(pItemTrackingStorage));
     m_pCharacterConfigurationManager->registerPart(m_pQuestLogStorage);

@@ -642,6 +642,7 @@ protected:
     ::shared::EWorldType m_WorldType = ::shared::WorldTypeNone;
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<config::TSettingsFilesHold> m_pSettingsFilesHold;
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pPlayerFileWriter;
     std::shared_ptr<dravo::shared::TDravoUrlTools> m_pUrlTools;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;

@@ -4,7 +4,8 @@
 
 namespace shared {
 class IClockService;
-}
+class TPlayerFileWriter;
+} // namespace shared
 
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;
@@ -49,6 +50,8 @@ struct TGameSessionDependencies {
     std::shared_ptr<config::TClientOptions> pClientOptions;
     // Where the character's files wait while a settings backup is restored.
     std::shared_ptr<config::TSettingsFilesHold> pSettingsFilesHold;
+    // The thread the character's files are written on, the program's.
+    std::shared_ptr<::shared::TPlayerFileWriter> pPlayerFileWriter;
     std::shared_ptr<dravo::shared::TDravoClipboardHelper> pClipboardHelper;
     std::shared_ptr<dravo::shared::TDravoUrlTools> pUrlTools;
     std::shared_ptr<::shared::IClockService> pClockService;

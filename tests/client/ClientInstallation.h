@@ -33,7 +33,8 @@ inline QString calendarTodaysCell()
     return QStringLiteral("calendarDay") + today.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// An installation: <base>/bin holds the program and the files beside it.
+// An installation: <base>/bin holds the program, its sound module and the
+// files beside it.
 class ClientInstallation : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,7 +42,8 @@ protected:
         ASSERT_TRUE(m_root.isValid());
         ASSERT_TRUE(QDir().mkpath(binDirectory()));
         ASSERT_TRUE(QDir().mkpath(baseDirectory() + QStringLiteral("/conf")));
-        for (const char *file : { "client", "graphics_resources.rcc", "client.en.qm" }) {
+        for (const char *file :
+            { "client", DRAVO_SOUND_MODULE_FILE_NAME, "graphics_resources.rcc", "client.en.qm" }) {
             const QString name = QString::fromLatin1(file);
             ASSERT_TRUE(QFile::copy(
                 BuildDirectory + QLatin1Char('/') + name, binDirectory() + QLatin1Char('/') + name))

@@ -7,6 +7,8 @@
 // achievements and the store summary show, empty, without an error.
 #include "ClientWorldMapWindowFixture.h"
 
+#include <array>
+
 namespace {
 
 constexpr quint8 CharacterInfoOpcode = 229;
@@ -82,6 +84,51 @@ protected:
     std::string dialog()
     {
         return runDriverCommand(QStringLiteral("texts characterInfoDialog")).toStdString();
+    }
+
+    // The combat page's defence, armour and mitigation as the page reads
+    // them, each the text after its caption; empty ones while it loads.
+    std::array<QString, 3> shownCombatValues()
+    {
+        const QStringList shown = runDriverCommand(QStringLiteral("texts charinfoCombatStats")).split('|');
+        std::array<QString, 3> values;
+        const char *const captions[] = { "Defence:", "Armor:", "Mitigation:" };
+        for (std::size_t value = 0; value < values.size(); ++value) {
+            const int at = shown.indexOf(QLatin1String(captions[value]));
+            if (at >= 0 && at + 1 < shown.size())
+                values[value] = shown.at(at + 1);
+        }
+        return values;
+    }
+    // The same values as the world computes them now.
+    std::array<QString, 3> worldsCombatValues() const
+    {
+        const auto statistics = m_world.combatStatistics();
+        return { QString::number(statistics.defense), QString::number(statistics.armor),
+            (statistics.mitigationPercent == 0 ? QStringLiteral("0")
+                                               : QString::number(statistics.mitigationPercent, 'f', 2)) +
+                QLatin1Char('%') };
+    }
+    static std::string joined(const std::array<QString, 3> &values)
+    {
+        return QStringList { values[0], values[1], values[2] }.join(QLatin1String(", ")).toStdString();
+    }
+
+    // The cyclopedia opened anew at the character's combat page.
+    void openTheCombatPage()
+    {
+        openTheCyclopediaTab(5);
+        ASSERT_FALSE(HasFatalFailure());
+        choose(QStringLiteral("charinfoMenu_0"));
+        choose(QStringLiteral("charinfoMenu_3"));
+    }
+    void closeTheCyclopedia()
+    {
+        choose(QStringLiteral("cyclopediaClose"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) !=
+                QLatin1String("true");
+        }));
     }
 };
 
@@ -169,14 +216,15 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
 
     // The overview lists the world's statistics, her own 180 hit points
     // (below level 51 no skill wheel grants more), the combat page its
-    // combat values.
+    // combat values, the attack that of her sword.
     choose(QStringLiteral("charinfoMenu_0"));
     EXPECT_TRUE(waitForShown(QStringLiteral("charinfoGeneralStats"),
         { QStringLiteral("Hit Points"), QStringLiteral("180"), QStringLiteral("Skills") }))
         << dialog();
     choose(QStringLiteral("charinfoMenu_3"));
     EXPECT_TRUE(waitForShown(QStringLiteral("charinfoCombatStats"),
-        { QStringLiteral("42"), QStringLiteral("Critical Hit"), QStringLiteral("Life Leech") }))
+        { QStringLiteral("Attack:|%1").arg(m_world.combatStatistics().attack), QStringLiteral("Critical Hit"),
+            QStringLiteral("Life Leech") }))
         << dialog();
 
     // She has no achievements yet and nothing of the store's summary: both
@@ -219,6 +267,36 @@ TEST_F(ClientWorldCharacterInfoTest, TheCharmPointsUnderTheCharacterAreThoseOfTh
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitForText(QStringLiteral("cyclopediaBonusPoints"), charmPoints))
         << runDriverCommand(QStringLiteral("property cyclopediaBonusPoints text")).toStdString();
+}
+
+// The combat page shows what the character wears: the wooden shield in her
+// hand defends, in the backpack it does not. Each time the page opens it
+// shows the world's values of the moment.
+TEST_F(ClientWorldCharacterInfoTest, TheCombatPageFollowsTheShieldIntoTheBackpack)
+{
+    constexpr int ShieldHand = 5, BackpackSlot = 3;
+    useControlScheme(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheCombatPage();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::array<QString, 3> withShield = worldsCombatValues();
+    EXPECT_TRUE(waitUntil([&] { return shownCombatValues() == withShield; }))
+        << joined(shownCombatValues()) << " instead of " << joined(withShield);
+    closeTheCyclopedia();
+    ASSERT_FALSE(HasFatalFailure());
+
+    dragSlotOnto(QStringLiteral("inventorySlot%1").arg(ShieldHand),
+        QStringLiteral("inventorySlot%1").arg(BackpackSlot));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return worldsCombatValues() != withShield; }))
+        << "the shield left her hand: " << worldsView();
+    const std::array<QString, 3> withoutShield = worldsCombatValues();
+    EXPECT_NE(withShield[0], withoutShield[0]) << "the shield defends";
+    openTheCombatPage();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([&] { return shownCombatValues() == withoutShield; }))
+        << joined(shownCombatValues()) << " instead of " << joined(withoutShield);
 }
 
 } // namespace

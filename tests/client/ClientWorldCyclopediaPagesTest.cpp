@@ -88,6 +88,65 @@ TEST_F(ClientWorldCyclopediaPagesTest, TheCharmsGridShowsItsFirstCharmAndScrolls
         << runDriverCommand(QStringLiteral("rect ") + lastCell).toStdString();
 }
 
+// Beside the grid the chosen charm's column stands whole: its action, the
+// store's "+" and the creature search are not under the grid.
+TEST_F(ClientWorldCyclopediaPagesTest, TheCharmsGridLeavesTheChosenCharmsColumnWholeAtBothSizes)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTab(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(shows(QStringLiteral("charmStoreButton"))) << "a free account may buy more charms";
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        ASSERT_TRUE(shows(QStringLiteral("charmGrid")));
+        for (const char *control : { "charmAction", "charmStoreButton", "charmRaceFilter" }) {
+            SCOPED_TRACE(control);
+            EXPECT_TRUE(waitUntil([&] {
+                const QRectF shown = itemRect(QLatin1String(control));
+                return !shown.isEmpty() &&
+                    shown.right() <= itemRect(QStringLiteral("charmGrid")).left() + 0.5;
+            })) << rectText(itemRect(QLatin1String(control)))
+                << " beside the grid at " << rectText(itemRect(QStringLiteral("charmGrid")));
+            EXPECT_TRUE(liesWithin(QLatin1String(control), QStringLiteral("cyclopediaPageArea")));
+        }
+    }
+}
+
+// The unlocked Dodge waits for a creature, and the village has none whose
+// bestiary the player completed: "Select" stays disabled, and nothing
+// assigns Dodge to a creature that is not there.
+TEST_F(ClientWorldCyclopediaPagesTest, ACharmIsAssignedOnlyToACreatureThePlayerChose)
+{
+    constexpr quint8 MonsterBonusEffectActionOpcode = 228;
+    constexpr quint8 OpenMonsterCyclopediaOpcode = 225;
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTab(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(shows(QStringLiteral("charmCell_0"))) << m_output.toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("charmCell_0")));
+    ASSERT_TRUE(showsProperty(QStringLiteral("charmAction text"), QStringLiteral("Select")))
+        << property(QStringLiteral("charmAction text")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("charmRaceList count")).toStdString(), "0") << "no creature to choose";
+    EXPECT_EQ(property(QStringLiteral("charmAction enabled")).toStdString(), "false");
+
+    // Should it take a click, Yes to its question sends no assignment: the
+    // world hears the tab's next question first.
+    if (property(QStringLiteral("charmAction enabled")) == QLatin1String("true")) {
+        ASSERT_TRUE(clickOn(QStringLiteral("charmAction")));
+        ASSERT_TRUE(shows(QStringLiteral("messageText")));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+    const int asked = framesWithOpcode(OpenMonsterCyclopediaOpcode);
+    ASSERT_TRUE(clickOn(QStringLiteral("cyclopediaTab_5")));
+    ASSERT_TRUE(clickOn(QStringLiteral("cyclopediaTab_3")));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(OpenMonsterCyclopediaOpcode) > asked; }))
+        << receivedOpcodes();
+    EXPECT_EQ(framesWithOpcode(MonsterBonusEffectActionOpcode), 0) << receivedOpcodes();
+}
+
 TEST_F(ClientWorldCyclopediaPagesTest, TheHousesAreListedByNameOnceTheirDataArrives)
 {
     enterTheWorld();

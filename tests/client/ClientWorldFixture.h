@@ -436,6 +436,37 @@ protected:
         return shown;
     }
 
+    // How much of the item's outline, a pixel inside its edge, stands out
+    // from the ground a few pixels outside it, in parts of 1: a field the
+    // player writes into shows where it is by its frame.
+    double framedShare(const QString &item)
+    {
+        const QImage shown = grabWindow();
+        const QRect rect = itemRect(item).toRect();
+        if (shown.isNull() || rect.width() < 10 || rect.height() < 10)
+            return 0.0;
+        const auto differs = [&](const QPoint &edge, const QPoint &outside) {
+            const QColor a = shown.pixelColor(edge);
+            const QColor b = shown.pixelColor(outside);
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                std::abs(a.blue() - b.blue()) >
+                60;
+        };
+        int framed = 0;
+        int points = 0;
+        for (int x = rect.left() + 4; x < rect.right() - 4; x += 2) {
+            framed += differs({ x, rect.top() }, { x, rect.top() - 3 }) ? 1 : 0;
+            framed += differs({ x, rect.bottom() }, { x, rect.bottom() + 3 }) ? 1 : 0;
+            points += 2;
+        }
+        for (int y = rect.top() + 4; y < rect.bottom() - 4; y += 2) {
+            framed += differs({ rect.left(), y }, { rect.left() - 3, y }) ? 1 : 0;
+            framed += differs({ rect.right(), y }, { rect.right() + 3, y }) ? 1 : 0;
+            points += 2;
+        }
+        return static_cast<double>(framed) / points;
+    }
+
     // Whether the item stands whole in the content of the shown dialog as
     // it is laid out, not scrolled: neither cut off at the content's edge nor
     // out of sight below it until the player scrolls.

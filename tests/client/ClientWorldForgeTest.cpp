@@ -10,7 +10,9 @@
 // fusion though she clicks Skip, even when her click comes as the outcome
 // shows by itself, and the history names the object she fused; the pages
 // tell her what the fusion makes, how many she has of what it consumes and
-// what each object of a transfer has as its tier. Opened from the bar, the
+// what each object of a transfer has as its tier. Escape during a fusion
+// shows its outcome with what it cost, as the world took it; a convergence
+// fusion consumes the one object its group offers. Opened from the bar, the
 // fusion and transfer pages say why they list nothing and the balances name
 // themselves.
 #include "ClientDemoFixture.h"
@@ -346,6 +348,97 @@ TEST_F(ClientWorldDemoForgeTest, TheOutcomeNamesTheTierOfWhatItLeftAndEscapeClos
         waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
     ASSERT_TRUE(ok(QStringLiteral("key Escape")));
     EXPECT_TRUE(waitUntilGone(QStringLiteral("exaltationResultDialog"))) << "Escape leaves the outcome open";
+}
+
+// A player presses Escape while her fusion is still being revealed, as she
+// would click Skip: the outcome shows at once and stays, and it tells what
+// the fusion cost her as the world took it, the second axe used up or lost
+// and the gold and dust paid. A second Escape closes it, the forge behind it
+// still open.
+TEST_F(ClientWorldDemoForgeTest, EscapeDuringTheFusionTellsItsOutcomeAndWhatItCost)
+{
+    enterBesideTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    useTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    const quint64 goldBefore = m_world.carriedGold() + m_world.bankGold();
+    const quint16 dustBefore = m_world.forgeDust();
+    fuseTheAxes();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(property(QStringLiteral("exaltationResultText opacity")), QStringLiteral("0"))
+        << "the outcome is still to be revealed";
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    EXPECT_TRUE(showsTheOutcome()) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+    ASSERT_TRUE(shown(QStringLiteral("exaltationResultDialog"))) << "Escape closed the outcome unread";
+
+    const bool fused = outcomeText() == QLatin1String("The fusion succeeded.");
+    const quint64 paidGold = goldBefore - (m_world.carriedGold() + m_world.bankGold());
+    const int paidDust = dustBefore - m_world.forgeDust();
+    EXPECT_EQ(paidGold, 100u) << "the tables' price of a tier-0 fusion";
+    EXPECT_EQ(paidDust, 40);
+    const QString details = QStringLiteral("%1 Paid: %2 gold, %3 dust.")
+                                .arg(fused ? QLatin1String("The second item was used up.")
+                                           : QLatin1String("The second item was lost."))
+                                .arg(paidGold)
+                                .arg(paidDust);
+    EXPECT_TRUE(waitUntil([&] {
+        return shown(QStringLiteral("exaltationResultDetails")) &&
+            property(QStringLiteral("exaltationResultDetails opacity")) == QLatin1String("1") &&
+            property(QStringLiteral("exaltationResultDetails text")) == details;
+    })) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    EXPECT_TRUE(waitUntilGone(QStringLiteral("exaltationResultDialog")));
+    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeDialog")));
+}
+
+// With convergence, the sword's group at the forge holds one other object of
+// its tier, the axe: that axe is what the fusion consumes, shown with the
+// two she has, Fuse is offered at the convergence's price, and the world
+// fuses the sword into one of tier 1 with one of the axes.
+TEST_F(ClientWorldDemoForgeTest, AConvergenceFusionConsumesTheOneObjectItsGroupOffers)
+{
+    enterBesideTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    useTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString axe = QString::number(TScriptedWorld::ForgeAxe);
+    const QString sword = QString::number(TScriptedWorld::ForgeSword);
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeConvergence 5 5")));
+    QString swordSlot;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int slot = 0; slot < 4; ++slot) {
+            const QString candidate = QStringLiteral("exaltationForgeFusionObjects_%1").arg(slot);
+            if (property(candidate + QStringLiteral(" objectAppearanceInstanceTypeId")) == sword)
+                swordSlot = candidate;
+        }
+        return !swordSlot.isEmpty();
+    })) << texts(QStringLiteral("exaltationForgeFusionPage")).toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click %1 16 16").arg(swordSlot)));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeFusionButton enabled")) == "true";
+    })) << property(QStringLiteral("exaltationForgeFusionButton text")).toStdString()
+        << "\n"
+        << texts(QStringLiteral("exaltationForgeFusionPage")).toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeFusionResource")));
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeFusionResource typeId")), axe);
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeFusionResourceCount text")), QStringLiteral("2/1"));
+    EXPECT_EQ(
+        property(QStringLiteral("exaltationForgeFusionButton text")), QStringLiteral("Fuse for 250 gold"));
+
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeFusionButton 5 5")));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 1; })) << receivedOpcodes();
+    // A convergence fusion of the sword of tier 0 with an axe, no cores.
+    EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf0001c00c001d0d");
+    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationResultDialog")));
+    EXPECT_TRUE(
+        texts(QStringLiteral("exaltationResultDialog")).contains(QLatin1String("Convergence Fusion Result")))
+        << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+    EXPECT_EQ(m_world.forgeableCount(TScriptedWorld::ForgeSword, 1), 1);
+    EXPECT_EQ(m_world.forgeableCount(TScriptedWorld::ForgeSword, 0), 0);
+    EXPECT_EQ(m_world.forgeableCount(TScriptedWorld::ForgeAxe, 0), 1);
 }
 
 // A player who carries two steel axes, one of tier 2 and a sword in her

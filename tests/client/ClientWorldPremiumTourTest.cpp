@@ -141,8 +141,8 @@ TEST_F(ClientWorldPremiumTourTest, TheRentedHouseIsPaidUntilADayToCome)
         << "paid until " << match.captured(1).toStdString();
 }
 
-// The hunting tasks name the sewer rat and the frostdrake as the world
-// names them, in the dialog and in the prey widget.
+// The hunting tasks name the village's rat and wolf as the world names
+// them, the rat marked as her prey, in the dialog and in the prey widget.
 TEST_F(ClientWorldPremiumTourTest, TheHuntingTasksNameTheirCreaturesPlainly)
 {
     enterWithEveryButton();
@@ -150,16 +150,15 @@ TEST_F(ClientWorldPremiumTourTest, TheHuntingTasksNameTheirCreaturesPlainly)
     openThePreyDialog();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(click(QStringLiteral("preyTabHuntingTasks")), QStringLiteral("ok"));
-    EXPECT_TRUE(
-        showsProperty(QStringLiteral("huntingTaskCaption_1 text"), QStringLiteral("Hunting Frostdrake")))
+    EXPECT_TRUE(showsProperty(QStringLiteral("huntingTaskCaption_1 text"), QStringLiteral("Hunting Wolf")))
         << texts(QStringLiteral("preyHuntingTasksPage")).toStdString();
-    EXPECT_EQ(texts(QStringLiteral("huntingTaskRaces_0")).toStdString(), "Frostdrake|Sewer Rat");
+    EXPECT_EQ(texts(QStringLiteral("huntingTaskRaces_0")), QStringLiteral("\u25cf Rat|Wolf"));
     close(QStringLiteral("preyDialogClose"));
     ASSERT_FALSE(HasFatalFailure());
 
     pressBarButton(10);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(showsProperty(QStringLiteral("preyWidgetTaskName_1 text"), QStringLiteral("Frostdrake")));
+    EXPECT_TRUE(showsProperty(QStringLiteral("preyWidgetTaskName_1 text"), QStringLiteral("Wolf")));
 }
 
 // The reward wall's button lights while the day's reward waits. At the

@@ -51,6 +51,8 @@ namespace clienttest {
 //   row <name> <text>                  a click on the first of the rows <name>0,
 //                                      <name>1 ... that shows the text as one
 //                                      of its texts
+//   drop <item> <target>               the item dragged with the left button,
+//                                      as a hand drags it, onto the target's middle
 //   option <key> <value>               until the options file holds the value
 //   file <name>                        until the test's directory holds the file
 // "%root%" in a step stands for the test's directory.
@@ -90,8 +92,9 @@ protected:
     // What the village keeps that rows look at: the account's store coins
     // and those it may give away, the apples in her backpack, what she wears
     // ("<outfit> <head>-<body>-<legs>-<feet>"), what waits in her store
-    // inbox, by name, the names on her VIP list and how many offers of hers
-    // the market holds.
+    // inbox, by name, the names on her VIP list, each VIP with the icon and
+    // the description she gave it ("<name>:<icon>:<description>") and how
+    // many offers of hers the market holds.
     void addVillageQueries()
     {
         addWorldQuery(QStringLiteral("coins"),
@@ -112,7 +115,16 @@ protected:
             return names(world.inventoryObject(TScriptedWorld::StoreInboxSlot));
         });
         addWorldQuery(QStringLiteral("vips"), [](const TScriptedWorld &world) {
-            return QStringList(world.vipNames().cbegin(), world.vipNames().cend()).join(QLatin1Char('|'));
+            QStringList vips;
+            for (const auto &vip : world.vipList())
+                vips << vip.first;
+            return vips.join(QLatin1Char('|'));
+        });
+        addWorldQuery(QStringLiteral("vip-notes"), [](const TScriptedWorld &world) {
+            QStringList notes;
+            for (const auto &[name, note] : world.vipList())
+                notes << QStringLiteral("%1:%2:%3").arg(name).arg(note.icon).arg(note.description);
+            return notes.join(QLatin1Char('|'));
         });
         addWorldQuery(QStringLiteral("own-offers"),
             [](const TScriptedWorld &world) { return QString::number(world.ownMarketOfferCount()); });
@@ -338,6 +350,22 @@ protected:
             waitUntil([&] { return !shown(widget); });
     }
 
+    bool drop(const QString &item, const QString &target)
+    {
+        const QRectF from = itemRect(item);
+        const QRectF onto = itemRect(target);
+        if (from.isEmpty() || onto.isEmpty())
+            return false;
+        const QPointF grip = from.center() - from.topLeft();
+        const QPointF end = onto.center() - from.topLeft();
+        return ok(QStringLiteral("drag %1 %2 %3 %4 %5")
+                      .arg(item)
+                      .arg(grip.x())
+                      .arg(grip.y())
+                      .arg(end.x())
+                      .arg(end.y()));
+    }
+
     bool tick(const QString &box, bool ticked)
     {
         const QString wanted = QString::fromLatin1(ticked ? "true" : "false");
@@ -438,6 +466,8 @@ private:
         { QStringLiteral("state"), [this](const QStringList &words) { return worldAnswers(words); } },
         { QStringLiteral("sent"), [this](const QStringList &words) { return sentInThisPart(words); } },
         { QStringLiteral("said"), [this](const QStringList &words) { return saidInThisPart(words); } },
+        { QStringLiteral("drop"),
+            [this](const QStringList &words) { return drop(words.value(0), words.value(1)); } },
         { QStringLiteral("tick"), [this](const QStringList &words) { return tick(words.value(0), true); } },
         { QStringLiteral("untick"),
             [this](const QStringList &words) { return tick(words.value(0), false); } },

@@ -288,6 +288,12 @@ const std::vector<TPurposeRow> CyclopediaViews {
         { "click monstersCell_1 5 5", "await monstersRaceName text Wolf" },
         { "shows cyclopediaDialog 35", "click cyclopediaBack 5 5" }, {},
         "nothing is kept: the kills are the world's" },
+    // The village has no creature whose bestiary she completed: the charm
+    // she has unlocked cannot be given to any.
+    { "cyclopedia-charms", "is not offered Select without a creature to choose",
+        { "click cyclopediaTab_3 5 5", "click charmCell_0 5 5", "await charmAction text Select" },
+        { "await charmRaceList count 0", "await charmAction enabled false" }, {},
+        "nothing is kept: no charm was assigned" },
     { "cyclopedia-map", "finds the village on the map",
         { "click cyclopediaTab_4 5 5", "await cyclopediaMap visible true" },
         { "await cyclopediaMapNavigationPanel visible true" }, {}, "nothing is kept" },
@@ -336,6 +342,14 @@ const std::vector<TPurposeRow> CyclopediaViews {
             "click bossSlotClear_1 5 5" },
         { "sent 176", "click cyclopediaClose 5 5", "gone cyclopediaDialog" }, {},
         "nothing is kept: the village does not answer a cleared slot" },
+    // The wooden shield in her hand defends 15 of the 25 the sword and the
+    // shield together do; the page asks the world anew each time it opens.
+    { "cyclopedia-character-combat", "sees her defence drop once her shield is in the backpack",
+        { "drop inventorySlot5 inventorySlot3", "bar buttonBarButton14",
+            "await cyclopediaDialog visible true", "click cyclopediaTab_5 5 5", "click charinfoMenu_0 5 5",
+            "click charinfoMenu_3 5 5", "await charinfoLoading visible false" },
+        { "shows charinfoCombatStats Defence:|10", "click cyclopediaClose 5 5", "gone cyclopediaDialog" }, {},
+        "nothing is kept: the values are the world's" },
 };
 
 // The chat, the inventory and the first locker.
@@ -349,6 +363,12 @@ const std::vector<TPurposeRow> LockerViews {
         { "shows inspectObjectDialog short sword", "click inspectObjectCloseButton 5 5",
             "gone inspectObjectDialog" },
         {}, "nothing is kept" },
+    // The village's answer: the third blessing has no charge left, so the
+    // store offers it.
+    { "inventory", "reads her blessings from the inventory's button", { "click blessingsButton 5 5" },
+        { "sent 207", "await blessingsDialog visible true", "await blessingStoreButton4 visible true",
+            "click blessingsCloseButton 5 5", "gone blessingsDialog" },
+        {}, "nothing is kept: the blessings are the world's" },
     // The locker west of the field beside it; its depot chest opens in a
     // window of its own.
     { "depot", "finds what she stored in her depot",
@@ -393,18 +413,35 @@ const std::vector<TPurposeRow> LockerViews {
         {}, "nothing is kept: the lists are the world's" },
 };
 
-// Rows whose purpose a known fault keeps from its end: each plays as the
-// view should behave, and waits for its fix.
-const TPurposeRow VipMarkAndNote { "sidebars-full (VIP list)",
-    "marks Tomas Ashdown green and notes that he sells ham for apples",
-    { "bar buttonBarButton3", "await vipListView visible true",
-        "menu creature Tomas_Ashdown Add Tomas Ashdown to VIP List", "shows vipListView Tomas Ashdown",
-        "menu vipName 10 5 Edit Tomas Ashdown", "await descriptionTextArea visible true",
-        "type descriptionTextArea sells ham for apples", "click ok 5 5", "gone descriptionTextArea" },
-    { "state vips Tomas Ashdown" },
-    { "menu vipName 10 5 Edit Tomas Ashdown", "await descriptionTextArea text sells ham for apples",
-        "click cancel 5 5", "gone descriptionTextArea" },
-    "", "the VIP list forgets a mark and a note at the next login (views-a)" };
+// Tomas Ashdown, from the village square: noted in the VIP list, and
+// reported for playing with a bot.
+const std::vector<TPurposeRow> OtherPlayersViews {
+    // The green mark is the VIP list's fourth icon.
+    { "sidebars-full (VIP list)", "marks Tomas Ashdown green and notes that he sells ham for apples",
+        { "bar buttonBarButton3", "await vipListView visible true",
+            "menu creature Tomas_Ashdown Add Tomas Ashdown to VIP List", "shows vipListView Tomas Ashdown",
+            "menu vipName 10 5 Edit Tomas Ashdown", "await descriptionTextArea visible true",
+            "click vipIconButton3 5 5", "click descriptionTextArea 5 5", "keys sells ham for apples",
+            "click ok 5 5", "gone descriptionTextArea" },
+        { "state vip-notes Tomas Ashdown:3:sells ham for apples",
+            "await vipIcon source image://vip-icons/3" },
+        { "await vipListView visible true", "shows vipListView Tomas Ashdown",
+            "await vipIcon source image://vip-icons/3", "menu vipName 10 5 Edit Tomas Ashdown",
+            "await descriptionTextArea text sells ham for apples", "click cancel 5 5",
+            "gone descriptionTextArea" } },
+    // Tomas stands three fields east and four south of the square. Next
+    // waits until she picks the bot report's one rule.
+    { "report-violation", "reports a bot and is told it was received",
+        { "goto 32021 32025", "menu field 3 4 Report Bot/Macro", "await reportViolationReasons visible true",
+            "await reportViolationNext enabled false", "click reportViolationReasons 20 6",
+            "await reportViolationNext enabled true", "click reportViolationNext 5 5",
+            "click reportViolationComment 5 5", "keys never speaks", "click reportViolationNext 5 5",
+            "shows reportViolationDialog Reason:|Using unofficial software to play",
+            "click reportViolationSend 5 5" },
+        { "sent 242", "gone reportViolationDialog", "click chatTab1 10 5",
+            "shows mainChatOutput Your report has been received." },
+        {}, "nothing is kept: the world keeps the report" },
+};
 
 // Escape during the fusion's animation ends it as Skip does: the result shows.
 const TPurposeRow ForgeEscapeShowsTheResult { "forge-result", "learns what a failed fusion cost after Escape",
@@ -412,45 +449,19 @@ const TPurposeRow ForgeEscapeShowsTheResult { "forge-result", "learns what a fai
         "await exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId 3357",
         "click exaltationForgeFusionObjects_0 16 16", "await exaltationForgeFusionButton enabled true",
         "click exaltationForgeFusionButton 5 5", "key Escape" },
-    { "await exaltationResultButton visible true", "click exaltationResultButton 5 5",
-        "click exaltationForgeCloseButton 5 5", "gone exaltationForgeDialog" },
-    {}, "nothing is kept: the world keeps the forge's history",
-    "Escape during the fusion's animation closes the result unseen (views-b)" };
+    { "await exaltationResultButton visible true", "shows exaltationResultDialog Paid: 100 gold, 40 dust.",
+        "click exaltationResultButton 5 5", "click exaltationForgeCloseButton 5 5",
+        "gone exaltationForgeDialog" },
+    {}, "nothing is kept: the world keeps the forge's history" };
 
 const TPurposeRow HuntingTaskOfTheVillage { "prey-hunting-tasks",
     "takes a hunting task she can finish in the village",
     { "bar buttonBarButton9", "await preySlotCaption_0 text Rat", "click preyTabHuntingTasks 5 5",
-        "shows preyDialog Wolf" },
-    { "click preyDialogClose 5 5", "gone preyDialog" }, {}, "the world keeps the task",
-    "the village's hunting tasks ask for creatures that do not live there (views-b)" };
+        "shows huntingTaskRaces_0 Wolf" },
+    { "click preyDialogClose 5 5", "gone preyDialog" }, {}, "the world keeps the task" };
 
-const TPurposeRow CharmWithoutACreature { "cyclopedia-charms",
-    "is not offered Select without a creature to choose",
-    { "bar buttonBarButton14", "await cyclopediaDialog visible true", "click cyclopediaTab_3 5 5",
-        "click charmCell_0 5 5" },
-    { "await charmAction enabled false", "click cyclopediaClose 5 5", "gone cyclopediaDialog" }, {},
-    "nothing is kept", "Select is enabled with no creature to choose and sends race 0 (views-a)" };
-
-const TPurposeRow BlessingsFromTheInventory { "inventory", "reads her blessings from the inventory's button",
-    { "click blessingsButton 5 5" },
-    { "await blessingsDialog visible true", "key Escape", "gone blessingsDialog" }, {}, "nothing is kept",
-    "the inventory's blessings button calls a method its controller lacks (views-a)" };
-
-const TPurposeRow BotReportIsAcknowledged { "report-violation", "reports a bot and is told it was received",
-    { "goto 32021 32025", "menu field 3 4 Report Bot/Macro", "await reportViolationReasons visible true",
-        "click reportViolationNext 5 5", "click reportViolationNext 5 5",
-        "shows reportViolationDialog Reason:|Using", "click reportViolationNext 5 5" },
-    { "sent 242", "gone reportViolationDialog", "shows mainChatOutput Your report has been received" }, {},
-    "nothing is kept", "the reason stays blank and the report is sent without a word (views-a)" };
-
-const TPurposeRow CombatStatisticsFollowTheShield { "cyclopedia-character-combat",
-    "sees her defence drop once her shield is in the backpack",
-    { "bar buttonBarButton14", "await cyclopediaDialog visible true", "click cyclopediaTab_5 5 5",
-        "click charinfoMenu_3 5 5", "shows charinfoCombatStats Defence",
-        "drag inventorySlot5 16 16 -60 300" },
-    { "lacks charinfoCombatStats Defence|25", "click cyclopediaClose 5 5", "gone cyclopediaDialog" }, {},
-    "nothing is kept", "the combat statistics ignore what is worn (views-a)" };
-
+// Rows whose purpose a known fault keeps from its end: each plays as the
+// view should behave, and waits for its fix.
 const TPurposeRow TradeGivesTheWidgetsBack { "npc-trade", "gets the battle list back once the trade closes",
     { "sidebars", "goto 32030 32023", "type chatInput hi", "key Return", "await chatTab2 text NPCs",
         "click chatTab2 10 5", "type chatInput trade", "key Return", "await npcTradeWidget visible true",
@@ -492,9 +503,9 @@ TEST_F(ClientWorldPurposeTest, TheChatInventoryLockerAndHighscoresDoWhatTheySay)
     playTheTable(LockerViews);
 }
 
-TEST_F(ClientWorldPurposeTest, AVipsMarkAndNoteAreKept)
+TEST_F(ClientWorldPurposeTest, AnotherPlayerIsNotedInTheVipListAndReported)
 {
-    playTheTable({ VipMarkAndNote });
+    playTheTable(OtherPlayersViews);
 }
 
 TEST_F(ClientWorldPurposeTest, EscapeDuringAFusionShowsItsResult)
@@ -504,27 +515,8 @@ TEST_F(ClientWorldPurposeTest, EscapeDuringAFusionShowsItsResult)
 
 TEST_F(ClientWorldPurposeTest, AHuntingTaskAsksForACreatureOfTheVillage)
 {
+    enableButtonBarButtons({ QStringLiteral("preyDialog") });
     playTheTable({ HuntingTaskOfTheVillage });
-}
-
-TEST_F(ClientWorldPurposeTest, TheCharmsSelectWaitsForACreature)
-{
-    playTheTable({ CharmWithoutACreature });
-}
-
-TEST_F(ClientWorldPurposeTest, TheInventoryShowsTheBlessings)
-{
-    playTheTable({ BlessingsFromTheInventory });
-}
-
-TEST_F(ClientWorldPurposeTest, ABotReportNamesItsReasonAndIsAcknowledged)
-{
-    playTheTable({ BotReportIsAcknowledged });
-}
-
-TEST_F(ClientWorldPurposeTest, TheCombatStatisticsFollowTheShield)
-{
-    playTheTable({ CombatStatisticsFollowTheShield });
 }
 
 TEST_F(ClientWorldPurposeTest, ATradeGivesTheWidgetsItClosedBack)

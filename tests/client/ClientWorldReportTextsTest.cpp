@@ -1,45 +1,14 @@
 // The reports as a new player meets them: Ctrl+Z opens the bug report, whose
 // kinds read as English and whose comment field shows where to write; the
 // context menu of another player reports him for playing with a bot, naming
-// and explaining the rule in English. No translation id reaches the player.
+// and explaining the rule in English, and the report goes out only with the
+// rule the player chose, which its check names; the world's receipt is told.
+// No translation id reaches the player.
 #include "ClientWorldNewPlayerFixture.h"
-
-#include <QColor>
 
 namespace {
 
-class ClientWorldReportTextsTest : public clienttest::ClientWorldNewPlayerFixture {
-protected:
-    // How much of the item's outline, a pixel inside its edge, stands out
-    // from the ground a few pixels outside it, in parts of 1.
-    double framedShare(const QString &item)
-    {
-        const QImage shown = grabWindow();
-        const QRect rect = itemRect(item).toRect();
-        if (shown.isNull() || rect.width() < 10 || rect.height() < 10)
-            return 0.0;
-        const auto differs = [&](const QPoint &edge, const QPoint &outside) {
-            const QColor a = shown.pixelColor(edge);
-            const QColor b = shown.pixelColor(outside);
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                std::abs(a.blue() - b.blue()) >
-                60;
-        };
-        int framed = 0;
-        int points = 0;
-        for (int x = rect.left() + 4; x < rect.right() - 4; x += 2) {
-            framed += differs({ x, rect.top() }, { x, rect.top() - 3 }) ? 1 : 0;
-            framed += differs({ x, rect.bottom() }, { x, rect.bottom() + 3 }) ? 1 : 0;
-            points += 2;
-        }
-        for (int y = rect.top() + 4; y < rect.bottom() - 4; y += 2) {
-            framed += differs({ rect.left(), y }, { rect.left() - 3, y }) ? 1 : 0;
-            framed += differs({ rect.right(), y }, { rect.right() + 3, y }) ? 1 : 0;
-            points += 2;
-        }
-        return static_cast<double>(framed) / points;
-    }
-};
+using ClientWorldReportTextsTest = clienttest::ClientWorldNewPlayerFixture;
 
 TEST_F(ClientWorldReportTextsTest, TheBugReportNamesItsKindsAndFramesItsCommentAtBothSizes)
 {
@@ -77,6 +46,49 @@ TEST_F(ClientWorldReportTextsTest, ABotReportNamesAndExplainsItsRule)
         return texts(QStringLiteral("reportViolationDialog")).contains(QStringLiteral("played by a program"));
     })) << texts(QStringLiteral("reportViolationDialog")).toStdString();
     EXPECT_EQ(untranslatedIds(), "none");
+}
+
+// Step 1 shows the bot report's one rule; nothing counts as chosen before
+// the player picks it. Picked, it is the reason the check names and the
+// report carries, and the world's receipt is told where the player looks.
+TEST_F(ClientWorldReportTextsTest, ABotReportGoesOutWithTheChosenRuleAndItsReceiptIsTold)
+{
+    constexpr quint8 RuleViolationReportOpcode = 242;
+    const QString rule = QStringLiteral("Using unofficial software to play");
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    // Tomas Ashdown stands three fields east and four south of the player.
+    ASSERT_TRUE(chooseOnField(3, 4, QStringLiteral("Report Bot/Macro"))) << m_output.toStdString();
+    ASSERT_TRUE(shows(QStringLiteral("reportViolationReasons"))) << m_output.toStdString();
+    EXPECT_EQ(texts(QStringLiteral("reportViolationReasons")), rule);
+    EXPECT_EQ(property(QStringLiteral("reportViolationNext enabled")).toStdString(), "false")
+        << "no rule is chosen yet";
+    EXPECT_EQ(property(QStringLiteral("reportViolationSelectReason visible")).toStdString(), "true")
+        << "the dialog asks for the rule";
+
+    ASSERT_TRUE(clickOn(QStringLiteral("reportViolationReasons"), 20, 6));
+    ASSERT_TRUE(showsProperty(QStringLiteral("reportViolationNext enabled"), QStringLiteral("true")));
+    ASSERT_TRUE(clickOn(QStringLiteral("reportViolationNext")));
+    ASSERT_TRUE(clickOn(QStringLiteral("reportViolationComment")));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("keys never speaks")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsProperty(QStringLiteral("reportViolationNext enabled"), QStringLiteral("true")));
+    ASSERT_TRUE(clickOn(QStringLiteral("reportViolationNext")));
+    ASSERT_TRUE(shows(QStringLiteral("reportViolationSend")));
+    EXPECT_TRUE(texts(QStringLiteral("reportViolationDialog")).contains(QStringLiteral("Reason:|") + rule))
+        << texts(QStringLiteral("reportViolationDialog")).toStdString();
+
+    ASSERT_TRUE(clickOn(QStringLiteral("reportViolationSend")));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(RuleViolationReportOpcode) == 1; }))
+        << worldsView();
+    // Kind 2, the bot; rule 13, the one chosen.
+    EXPECT_TRUE(lastFrameWithOpcode(RuleViolationReportOpcode).startsWith(QByteArray::fromHex("f2020d")))
+        << lastFrameWithOpcode(RuleViolationReportOpcode).toHex().toStdString();
+    const QString receipt = QStringLiteral("Your report has been received.");
+    EXPECT_TRUE(waitUntil([&] { return texts(QStringLiteral("speechBubbleOvelay")).contains(receipt); }))
+        << "the receipt under the map's middle";
+    EXPECT_TRUE(clickOn(QStringLiteral("chatTab1"), 10, 5));
+    EXPECT_TRUE(waitUntil([&] { return texts(QStringLiteral("mainChatOutput")).contains(receipt); }))
+        << "the receipt in the server log: " << texts(QStringLiteral("mainChatOutput")).toStdString();
 }
 
 } // namespace

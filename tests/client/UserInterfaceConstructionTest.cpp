@@ -266,12 +266,13 @@ TEST_F(UserInterfaceConstructionTest, TheGameScreenIsBuiltOnceWithTheFirstSessio
     EXPECT_EQ(findItem("bottomActionBars")->property("controller").value<QObject *>(), pBottomBars.get());
 }
 
-TEST_F(UserInterfaceConstructionTest, TheLoginFormIsDrawnBeforeTheDialogsAreMade)
+TEST_F(UserInterfaceConstructionTest, TheLoginFormIsDrawnBeforeTheDialogsAndTheStartScreensPanelsAreMade)
 {
     struct {
         bool drawn = false;
         bool loginFormShown = false;
         bool dialogsMade = false;
+        bool panelsMade = false;
     } firstFrame;
     QMetaObject::Connection frames;
     m_beforeInterface = [&] {
@@ -284,6 +285,8 @@ TEST_F(UserInterfaceConstructionTest, TheLoginFormIsDrawnBeforeTheDialogsAreMade
             firstFrame.loginFormShown = pEmail != nullptr && pEmail->isVisible();
             firstFrame.dialogsMade =
                 m_pClient->isUserInterfaceComplete() || m_pClient->getEditTextController() != nullptr;
+            firstFrame.panelsMade =
+                findItem("startScreenHintArea") != nullptr || findItem("startScreenInformation") != nullptr;
         });
     };
     buildUserInterface();
@@ -291,8 +294,12 @@ TEST_F(UserInterfaceConstructionTest, TheLoginFormIsDrawnBeforeTheDialogsAreMade
     ASSERT_TRUE(firstFrame.drawn);
     EXPECT_TRUE(firstFrame.loginFormShown);
     EXPECT_FALSE(firstFrame.dialogsMade) << "the first frame waited for the dialogs";
+    EXPECT_FALSE(firstFrame.panelsMade) << "the first frame waited for the hint and the information";
     EXPECT_NE(m_pClient->getEditTextController(), nullptr);
     EXPECT_NE(m_pClient->getCrashReportDialogController(), nullptr);
+    EXPECT_NE(findItem("startScreenHintArea"), nullptr);
+    ASSERT_NE(findItem("startScreenInformation"), nullptr);
+    EXPECT_TRUE(findItem("startScreenInformation")->isVisible());
 }
 
 TEST_F(UserInterfaceConstructionTest, ASessionTakenUpBeforeTheInterfaceGetsItsGameScreenWithIt)

@@ -4,6 +4,7 @@
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "support/TestText.h"
 
 #include <QDir>
@@ -160,6 +161,8 @@ TEST_F(CharacterConfigurationManagerTest, OneChangeWritesAllFifteenFiles)
     EXPECT_EQ(changed.count(), 1);
 
     pManager->saveConfiguration();
+
+    pManager->waitUntilSaved();
     EXPECT_EQ(filesOf(5).size(), 15);
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(5, "sidebars"))
                   .object()
@@ -172,6 +175,7 @@ TEST_F(CharacterConfigurationManagerTest, OneChangeWritesAllFifteenFiles)
     // Saved once, nothing is pending: the next save leaves the files alone.
     QFile::remove(partFile(5, "itemprices"));
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     EXPECT_FALSE(QFile::exists(partFile(5, "itemprices")));
 }
 
@@ -188,6 +192,7 @@ TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce
     // The same character again saves what changed and does not reload.
     m_parts.pActionBars->setFirstVisibleButton(2, 9);
     pManager->onPlayerCreatureLoaded(11);
+    pManager->waitUntilSaved();
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(2), 9);
     EXPECT_TRUE(readPartFile(11, "actionbars").contains("9"));
@@ -230,6 +235,7 @@ TEST_F(CharacterConfigurationManagerTest, ACharacterWithoutFilesStartsFromTheDef
 
     m_parts.pActionBars->setFirstVisibleButton(2, 3);
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "actionbars")).object(),
         QJsonObject({ { "firstVisibleButtons", QJsonObject { { "2", 3 } } } }));
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "itemprices")).object(),
@@ -239,6 +245,25 @@ TEST_F(CharacterConfigurationManagerTest, ACharacterWithoutFilesStartsFromTheDef
     // The first character's files are as they were.
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(21, "itemprices")).object(),
         QJsonDocument::fromJson(StoredItemPrices).object());
+}
+
+// A session's end asks its character's files to be saved; the next session
+// of the character, on the same writer, reads them once they have landed,
+// however soon it loads.
+TEST_F(CharacterConfigurationManagerTest, TheNextSessionReadsWhatTheLastOneSavedAtItsEnd)
+{
+    const auto pWriter = std::make_shared<::shared::TPlayerFileWriter>();
+    auto pEnding = m_parts.makeManager(m_pHelper, pWriter);
+    pEnding->loadConfigurationForCharacter(13);
+    for (int bar = 1; bar <= 9; ++bar)
+        m_parts.pActionBars->setFirstVisibleButton(bar, bar + 2);
+    const QJsonObject saved = m_parts.pActionBars->saveConfiguration();
+    pEnding.reset();
+
+    TCharacterConfigurationParts next;
+    auto pNext = next.makeManager(m_pHelper, pWriter);
+    pNext->loadConfigurationForCharacter(13);
+    EXPECT_EQ(next.pActionBars->saveConfiguration(), saved);
 }
 
 TEST_F(CharacterConfigurationManagerTest, CharacterZeroReadsAndWritesNothing)
@@ -286,6 +311,7 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
 
     m_parts.pActionBars->setFirstVisibleButton(1, 7);
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     const QStringList kept =
         QDir(characterDirectory(3)).entryList({ part + QStringLiteral(".json.unreadable-*") }, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
@@ -297,6 +323,7 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
     // Kept once: a later save replaces the file without keeping it again.
     m_parts.pActionBars->setFirstVisibleButton(1, 8);
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     EXPECT_EQ(
         QDir(characterDirectory(3)).entryList({ QStringLiteral("*.unreadable-*") }, QDir::Files).size(), 1);
 }
@@ -317,6 +344,7 @@ TEST_F(CharacterConfigurationManagerTest, AFileRepairedBeforeTheNextLoadIsNotKep
 
     m_parts.pActionBars->setFirstVisibleButton(1, 1);
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     EXPECT_TRUE(
         QDir(characterDirectory(3)).entryList({ QStringLiteral("*.unreadable-*") }, QDir::Files).isEmpty());
 }
@@ -331,6 +359,8 @@ TEST_F(CharacterConfigurationManagerTest, APartThatCannotBeWrittenStaysChangedAn
     m_parts.pActionBars->setFirstVisibleButton(2, 3);
 
     pManager->saveConfiguration();
+
+    pManager->waitUntilSaved();
     EXPECT_EQ(filesOf(8).size(), 14);
     ASSERT_EQ(actions.count(), 1);
     const auto pMessage = std::dynamic_pointer_cast<TGameActionAddTextMessage>(actionOf(actions, 0));
@@ -342,6 +372,7 @@ TEST_F(CharacterConfigurationManagerTest, APartThatCannotBeWrittenStaysChangedAn
     // Nothing changed since, yet the next save tries again and now succeeds.
     ASSERT_TRUE(QDir(partFile(8, "actionbars")).removeRecursively());
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(8, "actionbars")).object(),
         QJsonObject({ { "firstVisibleButtons", QJsonObject { { "2", 3 } } } }));
     EXPECT_EQ(actions.count(), 1);
@@ -369,6 +400,7 @@ TEST_F(CharacterConfigurationManagerTest, AnUnusableCharacterDirectoryIsReported
 
     m_parts.pActionBars->setFirstVisibleButton(1, 2);
     pManager->saveConfiguration();
+    pManager->waitUntilSaved();
     ASSERT_EQ(actions.count(), 2);
     EXPECT_EQ(text(std::dynamic_pointer_cast<TGameActionAddTextMessage>(actionOf(actions, 1))->getText()),
         text(QString(expected).replace("reading", "writing")));
@@ -431,6 +463,7 @@ TEST_F(CharacterConfigurationManagerTest, APartRegisteredAfterTheLoadReadsItsCha
     m_parts.pItemPrices->loadConfiguration(QJsonObject { { "shield", 45 } });
     emit m_parts.pItemPrices->configurationChangedFromUserInput();
     manager.saveConfiguration();
+    manager.waitUntilSaved();
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(6, "actionbars")).object(),
         QJsonObject({ { "firstVisibleButtons", QJsonObject { { "1", 3 } } } }));
 }

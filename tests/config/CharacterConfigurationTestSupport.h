@@ -15,6 +15,7 @@
 #include "game/statusbar/TStatusbarStorage.h"
 #include "questlog/questtracking/TQuestLogStorage.h"
 #include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 
 #include <memory>
@@ -58,10 +59,13 @@ struct TCharacterConfigurationParts {
             pSkillWheel };
     }
 
+    // With the program's writer when one is given, as the sessions share it.
     std::shared_ptr<config::TCharacterConfigurationManager> makeManager(
-        std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pHelper) const
+        std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pHelper,
+        std::shared_ptr<::shared::TPlayerFileWriter> pWriter = nullptr) const
     {
-        auto pManager = std::make_shared<config::TCharacterConfigurationManager>(std::move(pHelper));
+        auto pManager = std::make_shared<config::TCharacterConfigurationManager>(
+            std::move(pHelper), nullptr, std::move(pWriter));
         pManager->registerPart(pItemPrices);
         pManager->registerPart(pItemTracking);
         pManager->registerPart(pQuestLog);

@@ -2,9 +2,11 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TestText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -68,6 +70,8 @@ TEST_F(ClientOptionsFileTest, WithoutAFileTheDefaultsAreAnnouncedAndWrittenInThe
     EXPECT_EQ(sound.count(), 1);
 
     options.saveToJsonFile();
+
+    options.waitUntilSaved();
     const QJsonObject written = QJsonDocument::fromJson(readOptionsFile()).object();
     EXPECT_EQ(written.value("clientOptionsVersion").toInt(), 8);
     EXPECT_EQ(written.value("options").toObject().size(), 180);
@@ -111,6 +115,7 @@ TEST_F(ClientOptionsFileTest, AnUnreadableFileIsKeptBeforeTheDefaultsReplaceIt)
     QSignalSpy told(&options, &TClientOptions::failedToLoadClientOptions);
     QSignalSpy saveFailed(&options, &TClientOptions::failedToSaveClientOptions);
     options.saveToJsonFile();
+    options.waitUntilSaved();
     ASSERT_EQ(keptFiles().size(), 1);
     QFile kept(QFileInfo(optionsPath()).path() + QLatin1Char('/') + keptFiles().first());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -122,6 +127,8 @@ TEST_F(ClientOptionsFileTest, AnUnreadableFileIsKeptBeforeTheDefaultsReplaceIt)
     EXPECT_EQ(QJsonDocument::fromJson(readOptionsFile()).object().value("clientOptionsVersion").toInt(), 8);
 
     options.saveToJsonFile();
+
+    options.waitUntilSaved();
     EXPECT_EQ(keptFiles().size(), 1) << "only the file that failed is kept";
     EXPECT_EQ(told.count(), 1);
 }
@@ -163,11 +170,61 @@ TEST_F(ClientOptionsFileTest, ATooLongChatTextLosesOnlyItsBinding)
         << "the free key takes the default shortcut";
 
     options.saveToJsonFile();
+
+    options.waitUntilSaved();
     EXPECT_EQ(keptFiles().size(), 1) << "the player's original text stays on disk";
 
     TClientOptions applied;
     EXPECT_THROW(applied.applyJsonDocument(QJsonDocument(document)), std::runtime_error);
     EXPECT_FALSE(applied.getBoolOption(O::quickLogin)) << "the sections after the hotkeys were applied";
+}
+
+TEST_F(ClientOptionsFileTest, HotkeySetsLeftUnreadAreWrittenBackAsAWholeReadWritesThem)
+{
+    // F1 twice (the later one holds) and a binding without a key text: what
+    // is written back is what was read, not the file's own text.
+    const QJsonObject set {
+        { "chatOff",
+            QJsonArray { QJsonObject { { "keysequence", "F1" },
+                             { "actionsetting", QJsonObject { { "action", "Logout" } } } },
+                QJsonObject {
+                    { "keysequence", 5 }, { "actionsetting", QJsonObject { { "action", "Copy" } } } },
+                QJsonObject { { "keysequence", "F1" },
+                    { "actionsetting", QJsonObject { { "chatText", "exura" } } } } } },
+        { "chatOn", QJsonArray {} },
+        { "actionBarOptions",
+            QJsonObject { { "mappings",
+                QJsonArray { QJsonObject { { "actionBar", 1 }, { "actionButton", 2 },
+                    { "actionsetting", QJsonObject { { "action", "Logout" } } } } } } } },
+    };
+    const QJsonObject document {
+        { "clientOptionsVersion", 8 },
+        { "hotkeyOptions",
+            QJsonObject { { "currentHotkeySetName", "Druid" },
+                { "hotkeySets", QJsonObject { { "Druid", set }, { "Mine", set } } } } },
+    };
+    writeOptionsFile(QJsonDocument(document).toJson());
+
+    TClientOptions readWhole(m_pHelper);
+    readWhole.loadFromFile();
+    ASSERT_EQ(readWhole.getHotkeyOptions().getHotkeySets().size(), 2u);
+    const QJsonObject expected = readWhole.toJsonDocument().object().value("hotkeyOptions").toObject();
+    const QJsonArray writtenChatOff =
+        expected.value("hotkeySets").toObject().value("Mine").toObject().value("chatOff").toArray();
+    EXPECT_EQ(writtenChatOff.first(),
+        QJsonValue(QJsonObject { { "keysequence", "F1" },
+            { "actionsetting", QJsonObject { { "chatText", "exura" }, { "sendAutomatically", false } } } }));
+    for (const QJsonValue &binding : writtenChatOff)
+        EXPECT_NE(binding.toObject().value("keysequence").toString(), QString()) << "read as they were read";
+
+    TClientOptions readAsUsed(m_pHelper);
+    readAsUsed.loadFromFile();
+    EXPECT_FALSE(readAsUsed.isStoredFileOutdated()) << "the start reads no set to tell";
+    EXPECT_NE(readAsUsed.getHotkeyOptions().currentHotkeySet(), nullptr);
+    readAsUsed.saveToJsonFile();
+    readAsUsed.waitUntilSaved();
+    EXPECT_EQ(QJsonDocument::fromJson(readOptionsFile()).object().value("hotkeyOptions").toObject(), expected)
+        << "the set read for its use and the one never read";
 }
 
 TEST_F(ClientOptionsFileTest, OutOfRangeSchemeAndFrameRateValuesAreClampedOnLoad)
@@ -210,17 +267,20 @@ TEST_F(ClientOptionsFileTest, SaveFailuresAreReportedAndTutorialOptionsNeverSave
         QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()));
     QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
     options.saveToJsonFile();
+    options.waitUntilSaved();
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.first().first().toString(),
         QStringLiteral("Dravo could not save your configuration:\ndisk full"));
 
     options.setClientOptionsMode(1);
     options.saveToJsonFile();
+    options.waitUntilSaved();
     EXPECT_EQ(failed.count(), 1);
 
     TClientOptions defaultsOnly;
     QSignalSpy defaultsFailed(&defaultsOnly, &TClientOptions::failedToSaveClientOptions);
     defaultsOnly.saveToJsonFile();
+    defaultsOnly.waitUntilSaved();
     EXPECT_EQ(defaultsFailed.count(), 0);
 }
 
@@ -248,8 +308,10 @@ TEST_F(ClientOptionsFileTest, ASaveWritesTheFileOnlyWhenItWouldChangeIt)
     TClientOptions first(pHelper);
     first.loadFromFile();
     first.saveToJsonFile();
+    first.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 1) << "a start without a file writes one";
     first.saveToJsonFile();
+    first.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 1) << "what was just written";
 
     // The same options in other formatting are the same options.
@@ -258,11 +320,13 @@ TEST_F(ClientOptionsFileTest, ASaveWritesTheFileOnlyWhenItWouldChangeIt)
     TClientOptions later(pHelper);
     later.loadFromFile();
     later.saveToJsonFile();
+    later.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 1) << "a start with an unchanged file";
     EXPECT_EQ(readOptionsFile(), compact);
 
     later.setBoolOption(O::quickLogin, !later.getBoolOption(O::quickLogin));
     later.saveToJsonFile();
+    later.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 2) << "a changed option";
     TClientOptions reloaded(m_pHelper);
     reloaded.loadFromFile();
@@ -272,7 +336,9 @@ TEST_F(ClientOptionsFileTest, ASaveWritesTheFileOnlyWhenItWouldChangeIt)
     later.setBoolOption(O::quickLogin, !later.getBoolOption(O::quickLogin));
     pHelper->failures = 1;
     later.saveToJsonFile();
+    later.waitUntilSaved();
     later.saveToJsonFile();
+    later.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 4);
     reloaded.loadFromFile();
     EXPECT_TRUE(reloaded.hasEqualOptionValues(later));
@@ -281,6 +347,7 @@ TEST_F(ClientOptionsFileTest, ASaveWritesTheFileOnlyWhenItWouldChangeIt)
     writeOptionsFile("{");
     later.loadFromFile();
     later.saveToJsonFile();
+    later.waitUntilSaved();
     EXPECT_EQ(pHelper->writes, 5);
     EXPECT_EQ(keptFiles().size(), 1);
 }
@@ -311,7 +378,9 @@ TEST_F(ClientOptionsFileTest, OnlyAMissingOlderOrUnreadableFileIsOutdated)
         if (row.content != nullptr)
             writeOptionsFile(row.content);
         if (QByteArray(row.name).startsWith("current, as a save")) {
+            // As the client writes it: after the load that completes the hotkey sets.
             TClientOptions writer(m_pHelper);
+            writer.loadFromFile();
             writer.setBoolOption(O::quickLogin, false);
             writer.writeToJsonFile();
         }
@@ -320,6 +389,112 @@ TEST_F(ClientOptionsFileTest, OnlyAMissingOlderOrUnreadableFileIsOutdated)
         EXPECT_EQ(options.isStoredFileOutdated(), row.outdated) << row.name;
     }
 }
+
+// A file in the current layout whose values the load corrects is written back
+// by the start, with what the options use; one that holds only what they use,
+// however few members it names, is left as it is.
+struct TCorrectedFileRow {
+    const char *name;
+    const char *members;
+    // Empty for a file that needs no correction and must stay as it is.
+    std::function<void(const QJsonObject &written)> corrected;
+};
+
+void PrintTo(const TCorrectedFileRow &row, std::ostream *pStream)
+{
+    *pStream << row.name;
+}
+
+class CorrectedOptionsFileTest : public ClientOptionsFileTest,
+                                 public ::testing::WithParamInterface<TCorrectedFileRow> { };
+
+TEST_P(CorrectedOptionsFileTest, IsWrittenBackByTheStartOnlyWhenTheLoadCorrectedIt)
+{
+    const TCorrectedFileRow &row = GetParam();
+    const QByteArray content = QByteArray(R"({"clientOptionsVersion": 8, )") + row.members + "}";
+    writeOptionsFile(content);
+    TClientOptions options(m_pHelper);
+    options.loadFromFile();
+    ASSERT_FALSE(options.hasLoadingFailed()) << options.getLoadingErrorText().toStdString();
+    EXPECT_EQ(options.isStoredFileOutdated(), static_cast<bool>(row.corrected));
+
+    // What the start does with it.
+    if (options.isStoredFileOutdated())
+        options.saveToJsonFile();
+    options.waitUntilSaved();
+    if (!row.corrected) {
+        EXPECT_EQ(readOptionsFile(), content);
+        return;
+    }
+    const QJsonObject written = QJsonDocument::fromJson(readOptionsFile()).object();
+    row.corrected(written);
+    TClientOptions reloaded(m_pHelper);
+    reloaded.loadFromFile();
+    EXPECT_FALSE(reloaded.isStoredFileOutdated()) << "what was written holds what is used";
+}
+
+QJsonValue optionIn(const QJsonObject &written, const char *name)
+{
+    return written.value("options").toObject().value(QLatin1String(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CorrectedOptionsFileTest,
+    ::testing::Values(
+        TCorrectedFileRow { "a frame rate above the range", R"("options": {"frameRateLimit": 1000})",
+            [](const QJsonObject &written) {
+                EXPECT_EQ(optionIn(written, "frameRateLimit"), QJsonValue(200));
+            } },
+        TCorrectedFileRow { "a scheme beyond the list", R"("options": {"controlSchemeIndex": 7})",
+            [](const QJsonObject &written) {
+                EXPECT_EQ(optionIn(written, "controlSchemeIndex"), QJsonValue(2));
+            } },
+        TCorrectedFileRow { "a light level above one", R"("options": {"lightAmbientLevel": 1.5})",
+            [](const QJsonObject &written) {
+                EXPECT_EQ(optionIn(written, "lightAmbientLevel"), QJsonValue(1.0));
+            } },
+        TCorrectedFileRow { "a flag given as text", R"("options": {"quickLogin": "no"})",
+            [](const QJsonObject &written) { EXPECT_TRUE(optionIn(written, "quickLogin").isBool()); } },
+        TCorrectedFileRow { "an option the client does not know", R"("options": {"noSuchOption": true})",
+            [](const QJsonObject &written) {
+                EXPECT_FALSE(written.value("options").toObject().contains("noSuchOption"));
+            } },
+        TCorrectedFileRow { "a control button the client does not know",
+            R"("controlButtonsOptions": {"enabledButtons": ["vipWidget", "noSuchButton"], "disabledButtons": []})",
+            [](const QJsonObject &written) {
+                const QJsonArray enabled =
+                    written.value("controlButtonsOptions").toObject().value("enabledButtons").toArray();
+                EXPECT_EQ(enabled.first(), QJsonValue("vipWidget"));
+                EXPECT_FALSE(enabled.contains(QJsonValue("noSuchButton")));
+            } },
+        TCorrectedFileRow { "a survey answer out of range", R"("survey": {"id": -5, "status": 7})",
+            [](const QJsonObject &written) {
+                EXPECT_EQ(written.value("survey").toObject(), (QJsonObject { { "id", 0 }, { "status", 2 } }));
+            } },
+        TCorrectedFileRow { "a pinned character in capitals", R"("pinnedCharacters": ["0A0B"])",
+            [](const QJsonObject &written) {
+                EXPECT_EQ(written.value("pinnedCharacters").toArray(), QJsonArray { "0a0b" });
+            } },
+        TCorrectedFileRow { "a current hotkey set that does not exist",
+            R"("hotkeyOptions": {"currentHotkeySetName": "Nobody", "hotkeySets": {"Mine": {"chatOff": [], "chatOn": []}}})",
+            [](const QJsonObject &written) {
+                EXPECT_EQ(written.value("hotkeyOptions").toObject().value("currentHotkeySetName"),
+                    QJsonValue("Mine"));
+            } },
+        TCorrectedFileRow { "a window of a fractional width",
+            R"("clientWindowOptions": {"clientWindowPositionX": 10, "clientWindowWidth": 2.5})",
+            [](const QJsonObject &written) {
+                EXPECT_EQ(written.value("clientWindowOptions").toObject().value("clientWindowWidth"),
+                    QJsonValue(0));
+            } },
+        TCorrectedFileRow { "a section of an older layout", R"("generalOptions": {"autoChase": true})",
+            [](const QJsonObject &written) { EXPECT_FALSE(written.contains("generalOptions")); } },
+        TCorrectedFileRow { "values as the client uses them",
+            R"("options": {"rendererIndex": 3, "frameRateLimit": 200, "lightAmbientLevel": 0.4},
+               "survey": {"id": 7, "status": 1}, "pinnedCharacters": ["0a0b"])",
+            nullptr }),
+    [](const ::testing::TestParamInfo<TCorrectedFileRow> &info) {
+        return dravo::test::caseName(info.param.name);
+    });
 
 TEST_F(ClientOptionsFileTest, AFileThatCannotBeKeptIsNotOverwritten)
 {
@@ -333,6 +508,7 @@ TEST_F(ClientOptionsFileTest, AFileThatCannotBeKeptIsNotOverwritten)
             QDateTime::currentDateTimeUtc().addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QSignalSpy saveFailed(&options, &TClientOptions::failedToSaveClientOptions);
     options.saveToJsonFile();
+    options.waitUntilSaved();
     EXPECT_EQ(saveFailed.count(), 1);
     EXPECT_EQ(readOptionsFile(), QByteArray("{"));
 }

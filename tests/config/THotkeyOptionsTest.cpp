@@ -3,6 +3,8 @@
 #include "KeySequenceText.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -152,6 +154,89 @@ TEST(THotkeyOptionsTest, EqualityLooksAtTableOrderAndMappings)
     THotkeyOptions fourth = first;
     fourth.setShowStaticHotkeysFirst(false);
     EXPECT_NE(first, fourth);
+}
+
+// Sets whose reader counts its reads, each binding F1 to the set's name.
+class UnreadHotkeySetsTest : public ::testing::Test {
+protected:
+    void addUnread(THotkeyOptions &options, const char *name)
+    {
+        options.addUnreadHotkeySet(
+            QString::fromLatin1(name),
+            [this, name] {
+                ++m_reads[name];
+                THotkeySet set;
+                bindHotkey(set.bindingTables[ChatModeOff], key("F1"), actionSetting(name));
+                set.bindingTables[ChatModeOn];
+                return set;
+            },
+            QJsonObject { { "stored", QString::fromLatin1(name) } });
+    }
+
+    std::map<std::string, int> m_reads;
+};
+
+TEST_F(UnreadHotkeySetsTest, ASetIsReadOnceAsItIsFirstUsedAndNotForItsName)
+{
+    THotkeyOptions options;
+    addUnread(options, "Knight");
+    addUnread(options, "Paladin");
+    addUnread(options, "Druid");
+    options.setCurrentHotkeySet(QStringLiteral("Knight"));
+    EXPECT_EQ(options.hotkeySetNames(), (QStringList { "Druid", "Knight", "Paladin" }));
+    EXPECT_TRUE(options.hasHotkeySet(QStringLiteral("Paladin")));
+    EXPECT_EQ(getHotkeySetIndex(options, QStringLiteral("Paladin")), 2);
+    THotkeyOptions other;
+    addUnread(other, "Sorcerer");
+    other.setCurrentHotkeySet(QStringLiteral("Knight"));
+    EXPECT_NE(options, other) << "sets of other names";
+    const THotkeyOptions copy = options;
+    ASSERT_NE(options.storedFormOfUnreadSet(QStringLiteral("Paladin")), nullptr);
+    EXPECT_EQ(
+        *options.storedFormOfUnreadSet(QStringLiteral("Paladin")), (QJsonObject { { "stored", "Paladin" } }));
+    EXPECT_TRUE(m_reads.empty()) << "names, copies, stored forms and sets of other names read nothing";
+
+    ASSERT_NE(options.currentHotkeySet(), nullptr);
+    EXPECT_EQ(
+        options.currentHotkeySet()->bindingTables.at(ChatModeOff).get<TByTableOrder>().front().setting.action,
+        QStringLiteral("Knight"));
+    options.setHotkey(QStringLiteral("Knight"), ChatModeOff, key("F2"), actionSetting("Logout"));
+    EXPECT_EQ(keyTexts(options.findHotkeySet(QStringLiteral("Knight"))->bindingTables.at(ChatModeOff)),
+        (std::vector<QString> { "F1", "F2" }))
+        << "changed after it was read";
+    EXPECT_EQ(m_reads, (std::map<std::string, int> { { "Knight", 1 } }));
+    EXPECT_EQ(options.storedFormOfUnreadSet(QStringLiteral("Knight")), nullptr) << "read, it is the options'";
+
+    EXPECT_EQ(options.getHotkeySets().size(), 3u);
+    EXPECT_EQ(m_reads, (std::map<std::string, int> { { "Druid", 1 }, { "Knight", 1 }, { "Paladin", 1 } }));
+    EXPECT_EQ(copy.getHotkeySets().size(), 3u);
+    EXPECT_EQ(m_reads, (std::map<std::string, int> { { "Druid", 2 }, { "Knight", 2 }, { "Paladin", 2 } }))
+        << "a copy made unread reads its own";
+    EXPECT_NE(copy, options) << "the binding added to the original";
+}
+
+TEST_F(UnreadHotkeySetsTest, ACompletionReachesTheSetsReadLaterWithTheModifiersItWasGiven)
+{
+    // B walks north: with Ctrl rotating, Ctrl+B turns instead of opening the battle list.
+    const auto walkingOnB = [] {
+        THotkeySet set;
+        bindHotkey(set.bindingTables[ChatModeOff], key("B"), actionSetting("GoNorth"));
+        set.bindingTables[ChatModeOn];
+        return set;
+    };
+    THotkeyOptions options;
+    options.getHotkeySets()[QStringLiteral("Read")] = walkingOnB();
+    options.addUnreadHotkeySet(QStringLiteral("Unread"), walkingOnB, QJsonObject());
+    options.completeHotkeySets(THotkeySetCompletion { true, false, false });
+
+    for (const char *name : { "Read", "Unread" }) {
+        const THotkeyBindingTable &chatOff =
+            options.findHotkeySet(QString::fromLatin1(name))->bindingTables.at(ChatModeOff);
+        const auto &byKey = chatOff.get<TByKeySequence>();
+        ASSERT_NE(byKey.find(key("Ctrl+L")), byKey.end()) << name << ": a global shortcut is added";
+        EXPECT_EQ(byKey.find(key("Ctrl+L"))->setting.action, QStringLiteral("Logout")) << name;
+        EXPECT_EQ(byKey.find(key("Ctrl+B")), byKey.end()) << name << ": Ctrl+B rotates";
+    }
 }
 
 TEST(THotkeyActionSettingTest, EmptinessIgnoresTheModifiersOfAKind)

@@ -111,6 +111,7 @@ TEST_F(ClientOptionsModeSwitcherTest, TheTutorialRunsOnItsOwnOptionsAndThePlayer
     QSignalSpy optionChanges(m_pOptions.get(), &TClientOptions::optionChanged);
 
     m_switcher.handleGameAction(switchTo(1));
+    m_pOptions->waitUntilSaved();
     EXPECT_EQ(m_pOptions->getClientOptionsMode(), 1);
     EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::actionBarShowBottom2));
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 362);
@@ -123,6 +124,7 @@ TEST_F(ClientOptionsModeSwitcherTest, TheTutorialRunsOnItsOwnOptionsAndThePlayer
     // Nothing of the tutorial reaches the player's file.
     m_pOptions->setBoolOption(EClientOption::actionBarShowBottom3, true);
     m_pOptions->saveToJsonFile();
+    m_pOptions->waitUntilSaved();
     m_switcher.handleGameAction(switchTo(1));
     EXPECT_EQ(configure.count(), 1) << "a second start changes nothing";
     EXPECT_EQ(readFile(playerFile()), m_playerOptions);
@@ -143,6 +145,7 @@ TEST_F(ClientOptionsModeSwitcherTest, OptionsThatCouldNotBeSavedAtTheTutorialsSt
     m_pHelper->diskFull = true;
     QSignalSpy saveFailed(m_pOptions.get(), &TClientOptions::failedToSaveClientOptions);
     m_switcher.handleGameAction(switchTo(1));
+    m_pOptions->waitUntilSaved();
     EXPECT_EQ(saveFailed.count(), 1);
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 362);
 
@@ -151,6 +154,7 @@ TEST_F(ClientOptionsModeSwitcherTest, OptionsThatCouldNotBeSavedAtTheTutorialsSt
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::actionBarShowBottom2));
     m_pHelper->diskFull = false;
     m_pOptions->saveToJsonFile();
+    m_pOptions->waitUntilSaved();
     EXPECT_EQ(QJsonDocument::fromJson(readFile(playerFile()))
                   .object()
                   .value("options")
@@ -167,8 +171,10 @@ TEST_F(ClientOptionsModeSwitcherTest, ASaveDuringTheTutorialRetriesThePlayersOpt
     m_pOptions->setIntOption(EClientOption::gameWindowUpperPaneHeight, 444);
     m_pHelper->diskFull = true;
     m_switcher.handleGameAction(switchTo(1));
+    m_pOptions->waitUntilSaved();
     m_pHelper->diskFull = false;
     m_pOptions->saveToJsonFile();
+    m_pOptions->waitUntilSaved();
     const QJsonObject written = QJsonDocument::fromJson(readFile(playerFile())).object();
     EXPECT_EQ(written.value("options").toObject().value("gameWindowUpperPaneHeight").toInt(), 444);
     EXPECT_FALSE(written.value("options").toObject().value("actionBarShowBottom2").toBool());
@@ -176,6 +182,7 @@ TEST_F(ClientOptionsModeSwitcherTest, ASaveDuringTheTutorialRetriesThePlayersOpt
     // Written once, the tutorial's options are again never saved.
     m_pOptions->setIntOption(EClientOption::gameWindowUpperPaneHeight, 555);
     m_pOptions->saveToJsonFile();
+    m_pOptions->waitUntilSaved();
     EXPECT_EQ(QJsonDocument::fromJson(readFile(playerFile())).object(), written);
     m_switcher.handleGameAction(switchTo(0));
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 444);
@@ -227,6 +234,7 @@ TEST_F(ClientOptionsModeSwitcherTest, WithoutASessionOnlyTheOptionsSwitch)
     QSignalSpy configure(&m_switcher, &TClientOptionsModeSwitcher::configureSidebarFromClientOptions);
     QSignalSpy sidebarPanels(m_parts.pSidebars.get(), &TSidebarOptions::sidebarPanelsOptionsChanged);
     m_switcher.handleGameAction(switchTo(1));
+    m_pOptions->waitUntilSaved();
     EXPECT_EQ(m_pOptions->getClientOptionsMode(), 1);
     m_switcher.handleGameAction(switchTo(0));
     EXPECT_EQ(m_pOptions->getClientOptionsMode(), 0);

@@ -280,6 +280,7 @@ TPlayerFile clientOptions(ESize size)
         [](PlayerFilesOnAFullDiskTest &test) {
             test.m_pOptions->setIntOption(EClientOption::soundMasterVolume, 7);
             test.m_pOptions->saveToJsonFile();
+            test.m_pOptions->waitUntilSaved();
             return test.optionsFile();
         },
         [](PlayerFilesOnAFullDiskTest &test, ESize size) {
@@ -296,6 +297,7 @@ TPlayerFile clientOptions(ESize size)
             QSignalSpy failures(
                 test.m_pOptions.get(), &dravo::config::TClientOptions::failedToSaveClientOptions);
             test.m_pOptions->saveToJsonFile();
+            test.m_pOptions->waitUntilSaved();
             return failures.isEmpty() ? QString() : failures.last().at(0).toString();
         },
         QStringLiteral("Dravo could not save your configuration:\nI/O error on file ") };
@@ -319,6 +321,7 @@ TPlayerFile characterPart(ESize size)
             QSignalSpy published(
                 test.m_pCharacter.get(), &dravo::config::TCharacterConfigurationManager::publishGameAction);
             test.m_pCharacter->saveConfiguration();
+            test.m_pCharacter->waitUntilSaved();
             const auto pMessage = published.isEmpty()
                 ? nullptr
                 : std::dynamic_pointer_cast<dravo::input::TGameActionAddTextMessage>(
@@ -365,6 +368,7 @@ TPlayerFile restoreStaging(ESize size)
     return { "the restore's staged file", size,
         [](PlayerFilesOnAFullDiskTest &test) {
             test.m_pOptions->saveToJsonFile();
+            test.m_pOptions->waitUntilSaved();
             return test.optionsFile();
         },
         [](PlayerFilesOnAFullDiskTest &test, ESize size) {
@@ -394,6 +398,7 @@ TPlayerFile exportedArchive(ESize size)
     return { "the export's archive", size,
         [](PlayerFilesOnAFullDiskTest &test) {
             test.m_pOptions->saveToJsonFile();
+            test.m_pOptions->waitUntilSaved();
             QDir().mkpath(QFileInfo(test.archiveFile()).path());
             test.m_pDialog->requestExportAllOptions(QUrl::fromLocalFile(test.archiveFile()).toString());
             return test.archiveFile();

@@ -244,6 +244,7 @@ public:
         m_Dialog.resultMessage().closeDialog();
         m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
         m_pOptions->saveToJsonFile();
+        m_pOptions->waitUntilSaved();
         write(QStringLiteral("characterdata/7/sidebars.json"), "{\n    \"old\": true\n}\n");
         return entriesOf(backupFile());
     }
@@ -293,6 +294,7 @@ TEST_F(SettingsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestor
 
     m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
     m_pOptions->saveToJsonFile();
+    m_pOptions->waitUntilSaved();
     m_Dialog.resultMessage().closeDialog();
     import(m_Dialog, backupUrl());
     EXPECT_EVENTUALLY(m_Dialog.resultMessage().dialogItem() != nullptr);
@@ -318,6 +320,7 @@ TEST_F(SettingsBackupTest, ABackupIsRestoredBesideTheClientWhichShowsTheProgress
     m_Dialog.resultMessage().closeDialog();
     m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
     m_pOptions->saveToJsonFile();
+    m_pOptions->waitUntilSaved();
 
     import(m_Dialog, backupUrl());
     // The restore has not reloaded anything yet when the client is back.
@@ -351,6 +354,7 @@ TEST_F(SettingsBackupTest, AnExportWhoseFilesCannotBeWrittenReportsTheFailure)
     ON_CALL(*pSession, getCharacterConfigurationManager()).WillByDefault(Return(pCharacter));
     m_Dialog.setGameSession(pSession);
     m_pOptions->saveToJsonFile();
+    m_pOptions->waitUntilSaved();
     m_pOptions->setBoolOption(
         EClientOption::consoleShowLevels, !m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
     pPart->loadConfiguration(QJsonObject { { QStringLiteral("new"), true } });

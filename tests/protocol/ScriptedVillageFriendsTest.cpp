@@ -4,10 +4,14 @@
 #include "ClientWriterFixture.h"
 #include "ServerMessageStream.h"
 #include "gameservertestserver/TScriptedWorld.h"
+#include "proto/ChatMessages.pb.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/SocialMessages.pb.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace scriptedvillagefriends {
@@ -21,20 +25,24 @@ constexpr auto Endpoint = dravo::testserver::TGameserverTestServer::Protected;
 
 class ScriptedVillageFriendsTest : public clientwriter::ClientWriterTest {
 protected:
+    // The messages of one kind in the world's answer, in order.
+    template<typename TExtension>
+    static auto messagesOf(const std::vector<pp::GameserverMessage> &messages, const TExtension &extension)
+    {
+        std::vector<std::decay_t<decltype(pp::GameserverMessage().GetExtension(extension))>> found;
+        for (const pp::GameserverMessage &message : messages) {
+            if (message.HasExtension(extension))
+                found.push_back(message.GetExtension(extension));
+        }
+        return found;
+    }
+
     // The world's friend-system answers to one action, in order.
     template<typename TFill>
     std::vector<pp::GameserverMessageFriendSystemData> act(TFill fill)
     {
-        const auto packet = process(make(pp::gameclient_friend_system_action, fill)());
-        EXPECT_TRUE(packet);
-        std::vector<pp::GameserverMessageFriendSystemData> answers;
-        if (!packet)
-            return answers;
-        for (const pp::GameserverMessage &message : m_Stream.read(m_World.answer(Endpoint, packet->data))) {
-            if (message.HasExtension(pp::gameserver_friend_system_data))
-                answers.push_back(message.GetExtension(pp::gameserver_friend_system_data));
-        }
-        return answers;
+        return messagesOf(
+            send(make(pp::gameclient_friend_system_action, fill)), pp::gameserver_friend_system_data);
     }
 
     std::vector<pp::GameserverMessageFriendSystemData> request(int action)
@@ -48,6 +56,51 @@ protected:
         for (const auto &answer : answers)
             kinds.push_back(answer.kind());
         return kinds;
+    }
+
+    // The world's answer to a client message, read as the client reads it.
+    std::vector<pp::GameserverMessage> send(const clientwriter::TMake &message)
+    {
+        const auto packet = process(message());
+        EXPECT_TRUE(packet);
+        return packet ? m_Stream.read(m_World.answer(Endpoint, packet->data))
+                      : std::vector<pp::GameserverMessage> {};
+    }
+
+    // The login and the world's first messages after it.
+    std::vector<pp::GameserverMessage> logIn()
+    {
+        std::vector<pp::GameserverMessage> messages =
+            m_Stream.read(m_World.answer(Endpoint, QByteArray(1, '\x0a')));
+        for (pp::GameserverMessage &message : m_Stream.read(m_World.answer(Endpoint, QByteArray(1, '\x0f'))))
+            messages.push_back(std::move(message));
+        return messages;
+    }
+
+    static std::vector<pp::BuddyInfo> vipsOf(const std::vector<pp::GameserverMessage> &messages)
+    {
+        std::vector<pp::BuddyInfo> vips;
+        for (const auto &data : messagesOf(messages, pp::gameserver_buddy_data))
+            vips.push_back(data.buddy());
+        return vips;
+    }
+
+    static std::vector<std::string> textsOf(const std::vector<pp::GameserverMessage> &messages)
+    {
+        std::vector<std::string> texts;
+        for (const auto &text : messagesOf(messages, pp::gameserver_message))
+            texts.push_back(text.text());
+        return texts;
+    }
+
+    static clientwriter::TMake editVip(quint32 id, const std::string &description, quint32 icon)
+    {
+        return make(pp::gameclient_edit_buddy, [=](auto *p) {
+            p->mutable_buddy()->set_buddy_id(id);
+            p->mutable_buddy()->set_description(description);
+            p->mutable_buddy()->set_icon_id(icon);
+            p->mutable_buddy()->set_notify(true);
+        });
     }
 
     TScriptedWorld m_World { TScriptedWorld::villageFile() };
@@ -164,6 +217,56 @@ TEST_F(ScriptedVillageFriendsTest, AcceptingAnInvitationMakesAFriendAndEachChang
     ASSERT_EQ(m_World.friendSystemActions().size(), 4u);
     EXPECT_EQ(m_World.friendSystemActions()[0].toHex(), "04da07000002");
     EXPECT_EQ(m_World.friendSystemActions()[2].toHex(), "09d4070000");
+}
+
+// What the player sets of a VIP comes back at the next login until she
+// removes the VIP; an edit the world cannot keep is refused in words and
+// answered with the entry as the world keeps it.
+TEST_F(ScriptedVillageFriendsTest, AVipsEditIsKeptForTheNextLoginOrRefusedInWords)
+{
+    logIn();
+    const auto added =
+        vipsOf(send(make(pp::gameclient_add_buddy, [](auto *p) { p->set_name("Tomas Ashdown"); })));
+    ASSERT_EQ(added.size(), 1u);
+    const quint32 tomas = added[0].buddy_id();
+
+    struct TRefusedEdit {
+        const char *what;
+        quint32 id;
+        std::string description;
+        quint32 icon;
+        const char *refusal;
+        std::size_t entriesSentBack;
+    };
+    const TRefusedEdit refused[] = {
+        { "a description longer than the list keeps", tomas, std::string(129, 'a'), 3, "128 characters", 1 },
+        { "an icon the list has not", tomas, "sells ham", 11, "no such VIP icon", 1 },
+        { "a player not in the list", tomas + 1, "sells ham", 3, "not in your VIP list", 0 },
+    };
+    for (const TRefusedEdit &edit : refused) {
+        SCOPED_TRACE(edit.what);
+        const auto answer = send(editVip(edit.id, edit.description, edit.icon));
+        const std::vector<std::string> texts = textsOf(answer);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts[0].find(edit.refusal), std::string::npos) << texts[0];
+        const auto sentBack = vipsOf(answer);
+        ASSERT_EQ(sentBack.size(), edit.entriesSentBack);
+        for (const pp::BuddyInfo &vip : sentBack) {
+            EXPECT_EQ(vip.description(), "");
+            EXPECT_EQ(vip.icon_id(), 0u);
+        }
+    }
+
+    EXPECT_TRUE(send(editVip(tomas, "sells ham for apples", 3)).empty()) << "a kept edit needs no answer";
+    const auto kept = vipsOf(logIn());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].name(), "Tomas Ashdown");
+    EXPECT_EQ(kept[0].description(), "sells ham for apples");
+    EXPECT_EQ(kept[0].icon_id(), 3u);
+    EXPECT_TRUE(kept[0].notify());
+
+    send(make(pp::gameclient_remove_buddy, [tomas](auto *p) { p->set_buddy_id(tomas); }));
+    EXPECT_TRUE(vipsOf(logIn()).empty()) << "a removed VIP stays removed";
 }
 
 } // namespace

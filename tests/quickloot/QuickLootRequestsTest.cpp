@@ -266,6 +266,7 @@ TEST_F(QuickLootRequestsTest, TheListInForceIsSentWhenReadAndChangedAndSurvivesA
         dravo::input::EGameActionType::RemoveFromLootBlackWhitelist, 3031));
     EXPECT_TRUE(takeSent().empty()) << "a type of the list not in force stays there";
     m_pManager->saveConfiguration();
+    m_pManager->waitUntilSaved();
 
     auto pReadLists = std::make_shared<TQuickLootBlackWhitelistStorage>();
     const auto pRestarted = makeManager(m_Base, pReadLists);

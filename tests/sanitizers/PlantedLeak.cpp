@@ -2,13 +2,15 @@
 // is reached: straight from main, from an event of the window system (below
 // the offscreen platform's event dispatcher), from Qt's picture cache asking
 // an image provider of ours, from the scene graph asking an item of ours
-// for its nodes and from a web page's script calling an object of ours over
-// Qt WebEngine's web channel. Or it leaks a window of ours, never shown, as
-// the game client would that made one and lost it: the screen it stands on
-// holds it by its connections to the end. The suppression test runs it with
-// the sanitized suite's suppressions and expects the report to name the
-// function.
-//   plantedleak main|windowevent|picture|scenegraph|webchannel|window
+// for its nodes (on the software scene graph, or on Mesa's OpenGL on an X
+// server, the graphics drivers kept to the end as the client keeps them) and
+// from a web page's script calling an object of ours over Qt WebEngine's web
+// channel. Or it leaks a window of ours, never shown, as the game client would
+// that made one and lost it: the screen it stands on holds it by its
+// connections to the end. The suppression test runs it with the sanitized
+// suite's suppressions and expects the report to name the function.
+//   plantedleak main|windowevent|picture|scenegraph|openglwindow|webchannel|window
+#include "shared/sanitizers/GraphicsDrivers.h"
 #include "support/ScreenConnections.h"
 
 #include <QGuiApplication>
@@ -146,6 +148,18 @@ int main(int argc, char **argv)
         renderControl.polishItems();
         renderControl.sync();
         renderControl.invalidate();
+    } else if (place == "openglwindow") {
+        QQuickWindow window;
+        TLeakingItem item(window.contentItem());
+        item.setSize(QSizeF(20, 20));
+        window.resize(20, 20);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &application, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+        window.show();
+        const int result = QGuiApplication::exec();
+        // As the client does as it quits.
+        shared::keepGraphicsDriversForTheLeakCheck();
+        return result;
     } else if (place == "window") {
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         plantedProjectWindow();

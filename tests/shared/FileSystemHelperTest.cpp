@@ -140,6 +140,28 @@ TEST_F(FileSystemHelperTest, WriteIntoMissingDirectoryCannotOpen)
         text(QStringLiteral("I/O error on file '%1': Could not open file.").arg(target)));
 }
 
+// What stands where the file is written: a folder is left as it is and the
+// write refused in the same words as a file that cannot be opened; a file is
+// replaced, keeping who may read and write it.
+TEST_F(FileSystemHelperTest, AFolderInTheFilesPlaceIsLeftAndAFileKeepsItsPermissions)
+{
+    ASSERT_TRUE(QDir(m_directory.path()).mkdir(QStringLiteral("clientoptions.json")));
+    const QString folder = path("clientoptions.json");
+    EXPECT_EQ(errorOf([&] { m_helper.writeFile(folder, "data"); }),
+        text(QStringLiteral("I/O error on file '%1': Could not open file.").arg(folder)));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(m_directory.path()).entryList(QDir::Files), QStringList());
+
+    put("private.json", "old");
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path("private.json"), ownerOnly));
+    m_helper.writeFile(path("private.json"), "new");
+    EXPECT_EQ(contentOf("private.json"), QByteArray("new"));
+    // The owner's, the group's and the others' bits; Qt adds those of the user who asks.
+    constexpr int OwnerGroupOthers = 0x7077;
+    EXPECT_EQ(QFile::permissions(path("private.json")) & OwnerGroupOthers, ownerOnly & OwnerGroupOthers);
+}
+
 // A full disk refuses the new content: of a file smaller than the write
 // buffer, which reaches the disk only when the buffer is flushed, as of a
 // larger one. The old file stays byte for byte, no temporary file is left

@@ -8,7 +8,6 @@
 #include "support/Eventually.h"
 #include "support/SoundTestStack.h"
 
-#include <SFML/Audio/SoundSource.hpp>
 #include <gtest/gtest.h>
 
 namespace {

@@ -20,7 +20,6 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 
-#include <SFML/Audio/SoundSource.hpp>
 #include <gtest/gtest.h>
 
 namespace {

@@ -65,8 +65,8 @@ TEST_F(SoundDecompressorTest, ConversionsEndWhereTheirTargetOrTheirDataSays)
     // A file read and decoded all the way to a buffer.
     const TPlayableSoundData buffer =
         convert<TPlayableSoundData>(QFileInfo(tonePath), SOUND_DATA_TYPE_SOUND_BUFFER);
-    ASSERT_TRUE(std::holds_alternative<sf::SoundBuffer>(buffer));
-    EXPECT_EQ(std::get<sf::SoundBuffer>(buffer).getSampleCount(), 2205u);
+    ASSERT_TRUE(std::holds_alternative<TSoundBuffer>(buffer));
+    EXPECT_EQ(std::get<TSoundBuffer>(buffer).getSampleCount(), 2205u);
 
     // A target at or before the data's form leaves the data as it is.
     TRawSoundSamples samples { { 1, 2, 3 }, 1, 8000 };
@@ -133,7 +133,7 @@ TEST_F(SoundManagerTest, EachKindOfSoundBecomesPlayableInItsOwnForm)
     EXPECT_TRUE(std::holds_alternative<QByteArray>(music->token.getPlayableData()));
     // Decoded samples become a buffer at once.
     std::optional<TAcquiredSound> sword = manager.acquirePlayableSound(soundIdOf(generatedsounds::Sword));
-    EXPECT_TRUE(std::holds_alternative<sf::SoundBuffer>(sword->token.getPlayableData()));
+    EXPECT_TRUE(std::holds_alternative<TSoundBuffer>(sword->token.getPlayableData()));
     // A sound nothing refers to stays a file on disk.
     std::optional<TAcquiredSound> unused = manager.acquirePlayableSound(soundIdOf(generatedsounds::Unused));
     EXPECT_TRUE(std::holds_alternative<QFileInfo>(unused->token.getPlayableData()));
@@ -141,7 +141,7 @@ TEST_F(SoundManagerTest, EachKindOfSoundBecomesPlayableInItsOwnForm)
     // Bytes are decoded to a buffer on the pool.
     std::optional<TAcquiredSound> thunder = manager.acquirePlayableSound(soundIdOf(generatedsounds::Thunder));
     EXPECT_TRUE(thunder->isLoading());
-    EXPECT_EVENTUALLY(std::holds_alternative<sf::SoundBuffer>(thunder->token.getPlayableData()));
+    EXPECT_EVENTUALLY(std::holds_alternative<TSoundBuffer>(thunder->token.getPlayableData()));
     EXPECT_GE(changed.count(), 1);
 
     EXPECT_FALSE(manager.acquirePlayableSound(999));
@@ -195,7 +195,7 @@ TEST_F(SoundManagerTest, UnusedPlayableDataIsDroppedAfterTheCachingTime)
 
     for (::shared::TMilliseconds second = 101; second <= 160; ++second)
         manager.updateWithTimestamp(second * 1000);
-    EXPECT_TRUE(std::holds_alternative<sf::SoundBuffer>(entry(generatedsounds::Sword).playableData));
+    EXPECT_TRUE(std::holds_alternative<TSoundBuffer>(entry(generatedsounds::Sword).playableData));
     manager.updateWithTimestamp(161'000);
     EXPECT_TRUE(isSoundDataState(entry(generatedsounds::Sword).playableData, SOUND_DATA_STATE_NOT_LOADED));
     // The stored data stays; a sound in use keeps its playable data.

@@ -7,7 +7,6 @@
 
 #include <QSignalSpy>
 
-#include <SFML/Audio/SoundSource.hpp>
 #include <gtest/gtest.h>
 
 namespace {

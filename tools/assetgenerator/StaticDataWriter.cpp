@@ -147,17 +147,15 @@ pb::staticdata::StaticData makeStaticDataWithVillage()
     pb::staticdata::StaticData data = makeStaticData();
     // The village's races stand alone as well: the tests' own, with a name
     // beyond ASCII and a race id cut to its 16 bits, would be shown to the
-    // player as the village's creatures. Beside the bestiary's rat and wolf,
-    // named as the village names them, the sewer rat and the frostdrake of
-    // the hunting tasks.
+    // player as the village's creatures. The rat and the wolf, named as the
+    // village names them, are those of its bestiary, prey and hunting tasks.
     data.clear_monsters();
     struct TVillageRace {
         std::uint32_t id;
         const char *name;
         const char *outfit;
     };
-    const TVillageRace races[] = { { 38, "Rat", "rat" }, { 27, "Wolf", "wolf" }, { 21, "Sewer Rat", "rat" },
-        { 4464, "Frostdrake", "" } };
+    const TVillageRace races[] = { { 38, "Rat", "rat" }, { 27, "Wolf", "wolf" } };
     for (const TVillageRace &race : races) {
         pb::staticdata::Monster &monster = *data.add_monsters();
         monster.set_race_id(race.id);

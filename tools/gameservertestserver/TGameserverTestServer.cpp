@@ -1,8 +1,10 @@
 #include "gameservertestserver/TGameserverTestServer.h"
 
+#include <QDebug>
 #include <QTcpSocket>
 #include <QtEndian>
 
+#include <cryptopp/cryptlib.h>
 #include <cryptopp/modes.h>
 #include <cryptopp/tea.h>
 #include <stdexcept>
@@ -178,6 +180,10 @@ void TGameserverTestServer::setResponder(TResponder responder)
 
 void TGameserverTestServer::sendMessages(EEndpoint endpoint, const QByteArray &serverMessages)
 {
+    // Before the first login there is no key to encipher them with, nor a
+    // client that could read them: the world goes on without them.
+    if (m_xteaKey.isEmpty())
+        return;
     sendFrame(endpoint, buildFrame(m_replySequence++, serverMessages, true));
 }
 
@@ -235,9 +241,21 @@ void TGameserverTestServer::onNewConnection(int endpoint)
 void TGameserverTestServer::onReadyRead(int endpoint)
 {
     TConnection &connection = *m_connections[endpoint];
-    QTcpSocket *socket = connection.socket;
-    if (!socket)
+    if (!connection.socket)
         return;
+    // A client's bytes may be anything: what the server cannot decipher or
+    // answer ends that client's connection, never the server, which goes on
+    // serving the next one.
+    try {
+        readFrames(connection, endpoint);
+    } catch (const CryptoPP::Exception &error) {
+        endConnection(connection, endpoint, QString::fromStdString(error.what()));
+    }
+}
+
+void TGameserverTestServer::readFrames(TConnection &connection, int endpoint)
+{
+    QTcpSocket *socket = connection.socket;
     if (!connection.greetingRead) {
         if (!socket->canReadLine())
             return;
@@ -262,9 +280,16 @@ void TGameserverTestServer::onReadyRead(int endpoint)
         const quint8 opcode = frame.payload.isEmpty() ? 0 : static_cast<quint8>(frame.payload.at(0));
         if (!connection.loggedIn && (opcode == LoginOpcode || opcode == SecondaryLoginOpcode) &&
             frame.payload.size() >= RsaBlockSize) {
-            connection.loggedIn = true;
+            // A secondary login carries no key of its own: it continues the
+            // session of a login that gave one.
+            if (opcode == SecondaryLoginOpcode && m_xteaKey.isEmpty()) {
+                endConnection(
+                    connection, endpoint, QStringLiteral("a secondary login before any login gave a key"));
+                return;
+            }
             frame.message = frame.payload;
             frame.loginBlock = m_key.decrypt(frame.payload.right(RsaBlockSize));
+            connection.loggedIn = true;
             connection.loginBlock = frame.loginBlock;
             if (opcode == LoginOpcode)
                 m_xteaKey = frame.loginBlock.mid(1, 16);
@@ -286,6 +311,15 @@ void TGameserverTestServer::onReadyRead(int endpoint)
         }
         emit frameReceived();
     }
+}
+
+void TGameserverTestServer::endConnection(TConnection &connection, int endpoint, const QString &reason)
+{
+    qWarning().noquote() << QStringLiteral("The game server ends the connection to its %1 endpoint: %2")
+                                .arg(endpoint == Protected ? QStringLiteral("protected")
+                                                           : QStringLiteral("unprotected"),
+                                    reason);
+    connection.socket->abort();
 }
 
 QByteArray TGameserverTestServer::xtea(const QByteArray &data, bool encipher) const

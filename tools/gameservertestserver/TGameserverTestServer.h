@@ -21,7 +21,9 @@ namespace dravo::testserver {
 // A game server for tests, listening on two ephemeral ports of 127.0.0.1 (the
 // protected and the unprotected endpoint). It reads the greeting line and the
 // client's frames, deciphers the RSA login block with the test key and from
-// then on speaks XTEA with the key the login carried. Tests script it: frames
+// then on speaks XTEA with the key the login carried; a client whose bytes it
+// cannot use (a secondary login before any key, a block it cannot decipher)
+// has its connection ended. Tests script it: frames
 // are built from byte tables and sent to one endpoint or both; everything
 // received is recorded.
 class TGameserverTestServer : public QObject {
@@ -84,7 +86,8 @@ public:
     // enciphered packet. Replies set with setReply are sent as well.
     using TResponder = std::function<QByteArray(EEndpoint endpoint, const QByteArray &clientMessage)>;
     void setResponder(TResponder responder);
-    // Sends server messages unasked, as one enciphered packet.
+    // Sends server messages unasked, as one enciphered packet; nothing before
+    // the first login, which brings the key.
     void sendMessages(EEndpoint endpoint, const QByteArray &serverMessages);
     void closeConnection(EEndpoint endpoint);
     bool isConnected(EEndpoint endpoint) const;
@@ -105,6 +108,9 @@ private:
 
     void onNewConnection(int endpoint);
     void onReadyRead(int endpoint);
+    void readFrames(TConnection &connection, int endpoint);
+    // With a line in the log saying why.
+    void endConnection(TConnection &connection, int endpoint, const QString &reason);
     QByteArray xtea(const QByteArray &data, bool encipher) const;
     QByteArray deflate(const QByteArray &data, ECompression compression);
 

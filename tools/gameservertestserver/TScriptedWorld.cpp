@@ -238,6 +238,15 @@ quint32 TScriptedWorld::creatureNamed(const QString &name) const
     return 0;
 }
 
+quint32 TScriptedWorld::creatureOn(const TWorldPosition &position) const
+{
+    for (const auto &[id, at] : m_CreaturePositions) {
+        if (at == position)
+            return id;
+    }
+    return 0;
+}
+
 bool TScriptedWorld::isAlive(quint32 creatureID) const
 {
     return m_CreaturePositions.count(creatureID) != 0;
@@ -846,8 +855,17 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case InspectPlayerOpcode:
         inspectPlayer(reader, writer);
         return;
+    case BlessingsDialogOpcode:
+        writeBlessingsDialog(writer);
+        return;
     case AddVipOpcode:
         addVip(reader.string(), writer);
+        return;
+    case RemoveVipOpcode:
+        removeVip(reader.u32());
+        return;
+    case EditVipOpcode:
+        editVip(reader, writer);
         return;
     case LookAtCreatureOpcode:
         lookAtCreature(reader.u32(), writer);

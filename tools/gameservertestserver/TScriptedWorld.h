@@ -143,6 +143,7 @@ public:
     static QString vocationName(quint8 vocation);
     // The gold in the player's bank, as the balances report it.
     void setBankGold(quint64 gold);
+    quint64 bankGold() const { return m_BankGold; }
     // The player leads a party with the village's other player from the next
     // entering of the world (TScriptedWorldAnalytics.cpp): the client learns
     // the party's shields, and on entering and after every kill the
@@ -188,7 +189,6 @@ public:
     // wears and rides, and how many offers of hers the market holds.
     qint32 storeCoins() const { return m_StoreCoins; }
     qint32 transferableStoreCoins() const { return m_TransferableStoreCoins; }
-    const std::set<QString> &vipNames() const { return m_Character.vipNames; }
     const TServerMessageWriter::TOutfitChoice &playerOutfit() const { return m_Character.outfit; }
     std::size_t ownMarketOfferCount() const { return m_Character.ownMarketOffers.size(); }
     // And her skill wheel as the world saved it: its points, gems and the
@@ -197,6 +197,19 @@ public:
     {
         return m_Character.savedSkillWheel.wheel;
     }
+    // What the player set of a VIP in the edit dialog.
+    struct TVipNote {
+        QString description;
+        quint8 icon = 0;
+        bool notify = false;
+        std::vector<quint8> groups;
+    };
+    // The cyclopedia's combat page as the character's equipment makes it
+    // now (TScriptedWorldCharacterInfo.cpp).
+    TServerMessageWriter::TCombatStatistics combatStatistics() const;
+
+    // The VIPs of the character playing, as the world keeps them.
+    const std::map<QString, TVipNote> &vipList() const { return m_Character.vips; }
 
     // The creature of the character playing.
     quint32 playerID() const { return m_PlayerID; }
@@ -205,6 +218,8 @@ public:
     const TCreatureDescription &creature(quint32 creatureID) const;
     // The id of the creature of that name; 0 for none.
     quint32 creatureNamed(const QString &name) const;
+    // The id of the creature that stands on the field; 0 for none.
+    quint32 creatureOn(const TWorldPosition &position) const;
     // Whether the player is in a fight, which she may not log out of.
     bool inFight() const;
     bool isAlive(quint32 creatureID) const;
@@ -358,6 +373,8 @@ public:
     static constexpr quint16 ForgeSword = 3264;
     // How many objects of a type and tier the character carries.
     quint16 forgeableCount(quint16 typeID, quint8 tier) const;
+    // The forge's dust the character holds.
+    quint16 forgeDust() const { return m_Character.forge.dust; }
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // Every text the world sends from now on ends in the tag, as from a
     // server whose every string carries markup; texts the client sends back
@@ -449,6 +466,11 @@ public:
     // prices it took (TScriptedWorldPrey.cpp).
     quint32 preyWildcards() const { return m_Character.preyWildcards; }
     quint32 huntingTaskTokens() const { return m_Character.huntingTaskTokens; }
+    // A hunting-task slot, 0 to 2, as the world keeps it.
+    const TServerMessageWriter::THuntingTaskSlot &huntingTask(std::size_t slot) const
+    {
+        return m_Character.huntingTasks.at(slot);
+    }
     // The friend system of the player's account (TScriptedWorldFriends.cpp):
     // four friends in three groups (Mira a close friend, Bertram and Odo
     // friends, Ansgar a contact), an invitation received from Hella and one
@@ -584,14 +606,26 @@ private:
     // (TScriptedWorldDialogs.cpp).
     void inspectPlayer(TClientMessageReader &reader, TWriter &writer);
     void writePlayerInspection(TWriter &writer) const;
+    // The character's blessings, as the inventory's and the character
+    // page's blessings buttons ask for them and showBlessings shows them.
+    void writeBlessingsDialog(TWriter &writer) const;
     void writeTomasInspection(
         TWriter &writer, const std::vector<std::pair<QString, QString>> &moreDetails = {}) const;
     // A name added to the VIP list comes back as the world's entry of that
     // player, or with the reason it cannot be added; the names added are the
-    // character's and come back at every later login (TScriptedWorldFriends.cpp).
+    // character's and come back at every later login, with the icon,
+    // description, notification and groups she gave each, until she removes
+    // them (TScriptedWorldFriends.cpp).
     void addVip(const QString &name, TWriter &writer);
-    // The player of that name as a VIP entry, online or not; id 0 for none.
+    // An edit the world cannot keep is refused in words, and the entry as the
+    // world keeps it is sent again, so the list shows what is kept.
+    void editVip(TClientMessageReader &reader, TWriter &writer);
+    void removeVip(quint32 buddyID);
+    // The player of that name as a VIP entry, online or not, with what the
+    // character set of it; id 0 for none.
     TServerMessageWriter::TBuddy vipEntry(const QString &name) const;
+    // The name of the character's VIP with that id; empty for none.
+    QString vipNamed(quint32 buddyID) const;
     void writeVipList(TWriter &writer) const;
     // The cyclopedia's question about an object type (TScriptedWorldItemInformation.cpp).
     static constexpr quint8 CyclopediaInspectionKind = 3;
@@ -972,6 +1006,15 @@ private:
     // active prey slot that hunts its kind for bonus experience.
     int experienceOfKill(const TWorldDescription::TMonster &spawn) const;
     void answerHuntingTaskAction(TClientMessageReader &reader, TWriter &writer);
+    // The races the hunting tasks ask for: the village's monster kinds that
+    // describe a task, each race once.
+    std::vector<const TWorldDescription::TMonster *> huntingTaskRaces() const;
+    // The task's slot offering every such race, the big hunt open for a race
+    // the player has hunted before.
+    TServerMessageWriter::THuntingTaskSlot offeredHuntingTask(
+        quint8 slot, quint8 state, quint32 secondsUntilFreeReroll) const;
+    // A kill counts towards a running hunting task of its race.
+    void countHuntingTaskKill(const TWorldDescription::TMonster &spawn, TWriter &writer);
     void answerResourceBalanceRequest(TClientMessageReader &reader, TWriter &writer) const;
     void answerFriendSystemAction(TClientMessageReader &reader, TWriter &writer);
     void searchFriendAccount(const QString &name, TWriter &writer) const;
@@ -1071,7 +1114,8 @@ private:
         std::array<qint64, 3> unrevealedGems { 2, 1, 0 };
         qint64 lesserFragments = 17;
         qint64 greaterFragments = 3;
-        std::set<QString> vipNames;
+        // The VIPs the character added, by name, with what she set of each.
+        std::map<QString, TVipNote> vips;
         quint8 nextDailyReward = 1;
         // When today's reward was collected; 0 while it waits.
         qint64 dailyRewardCollectedAt = 0;

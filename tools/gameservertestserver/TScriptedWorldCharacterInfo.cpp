@@ -48,23 +48,39 @@ TEvents deathsOnPage(quint16 entriesPerPage, quint16 page, quint16 &pages)
     return deaths;
 }
 
-// A knight of her level with a sword and a shield: a few percent of each
-// critical and leech value, fire and ice in part held off by her armour, the
-// village's blessing.
-TServerMessageWriter::TCombatStatistics combatStatistics()
+// What an object held or worn adds to the fight, in the demo's own simple
+// figures; an object not named adds nothing.
+struct TEquipmentFigures {
+    const char *type;
+    quint16 attack;
+    quint16 defence;
+    quint16 armour;
+};
+constexpr TEquipmentFigures EquipmentFigures[] = {
+    { "short sword", 14, 10, 0 },
+    { "sword", 16, 12, 0 },
+    { "steel axe", 20, 8, 0 },
+    { "wooden shield", 0, 15, 0 },
+    { "leather helmet", 0, 0, 1 },
+    { "leather armor", 0, 0, 4 },
+    { "leather legs", 0, 0, 1 },
+    { "leather boots", 0, 0, 1 },
+};
+// The hands hold what attacks and defends; without a weapon she fights
+// with her fists.
+constexpr quint8 RightHandSlot = 5, LeftHandSlot = 6, LastEquipmentSlot = 10;
+constexpr quint16 FistAttack = 7;
+
+const TEquipmentFigures *figuresOf(quint16 typeID)
 {
-    TServerMessageWriter::TCombatStatistics statistics;
-    statistics.percentSkills = { { { 500, 500 }, { 1000, 1000 }, { 300, 0 }, { 150, 0 }, { 0, 0 }, { 0, 0 },
-        { 0, 0 }, { 0, 0 } } };
-    statistics.blessings = 1;
-    statistics.possibleBlessings = 8;
-    statistics.attack = 42;
-    statistics.defense = 25;
-    statistics.armor = 14;
-    statistics.mitigationPercent = 3.42;
-    // Fire and ice, as the resistances number them.
-    statistics.damageReductions = { { 1, 800 }, { 4, -200 } };
-    return statistics;
+    const worldobjects::TObjectType *pType = worldobjects::findObjectType(typeID);
+    if (pType == nullptr)
+        return nullptr;
+    for (const TEquipmentFigures &figures : EquipmentFigures) {
+        if (QLatin1String(figures.type) == QLatin1String(pType->name))
+            return &figures;
+    }
+    return nullptr;
 }
 
 // Objects by type, with what containers among them hold; types with tiers
@@ -181,6 +197,35 @@ void TScriptedWorld::writeCharacterInfoKind(
         // The account information and the skill wheel are not kept.
         break;
     }
+}
+
+TServerMessageWriter::TCombatStatistics TScriptedWorld::combatStatistics() const
+{
+    // A knight of her level: a few percent of each critical and leech value,
+    // fire and ice in part held off by her armour, the village's blessing.
+    TServerMessageWriter::TCombatStatistics statistics;
+    statistics.percentSkills = { { { 500, 500 }, { 1000, 1000 }, { 300, 0 }, { 150, 0 }, { 0, 0 }, { 0, 0 },
+        { 0, 0 }, { 0, 0 } } };
+    statistics.blessings = 1;
+    statistics.possibleBlessings = 8;
+    // Fire and ice, as the resistances number them.
+    statistics.damageReductions = { { 1, 800 }, { 4, -200 } };
+    for (const auto &[slot, object] : m_Character.inventory) {
+        const TEquipmentFigures *pFigures = slot <= LastEquipmentSlot ? figuresOf(object.typeID) : nullptr;
+        if (pFigures == nullptr)
+            continue;
+        if (slot == RightHandSlot || slot == LeftHandSlot) {
+            statistics.attack = static_cast<quint16>(statistics.attack + pFigures->attack);
+            statistics.defense = static_cast<quint16>(statistics.defense + pFigures->defence);
+        }
+        statistics.armor = static_cast<quint16>(statistics.armor + pFigures->armour);
+    }
+    if (statistics.attack == 0)
+        statistics.attack = FistAttack;
+    // Each point of defence wards off a tenth of a percent of a blow, each
+    // point of armour a twentieth.
+    statistics.mitigationPercent = statistics.defense * 0.1 + statistics.armor * 0.05;
+    return statistics;
 }
 
 } // namespace dravo::testserver

@@ -246,6 +246,7 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
     }
     countBestiaryKill(spawn, writer);
     countMissionKill(spawn, writer);
+    countHuntingTaskKill(spawn, writer);
     const int experience = experienceOfKill(spawn);
     if (experience > 0) {
         m_Character.values.experience += static_cast<quint64>(experience);

@@ -107,9 +107,13 @@ void TScriptedWorld::writeBestiaryClassifications(TWriter &writer) const
 void TScriptedWorld::writeBestiaryCharms(TWriter &writer) const
 {
     // The village's charms: one the player has and one the bonus points buy.
+    // A character without premium time may assign two of them, as the store
+    // that sells more assignments tells; premium time lifts the limit.
+    constexpr quint8 FreeCharmAssignments = 2;
     writer.monsterCyclopediaBonusEffects(CharmPoints,
         { { 1, QStringLiteral("Dodge"), QStringLiteral("Sometimes avoids a blow."), 100, true },
-            { 2, QStringLiteral("Wound"), QStringLiteral("Sometimes deals a wound."), 120, false } });
+            { 2, QStringLiteral("Wound"), QStringLiteral("Sometimes deals a wound."), 120, false } },
+        m_PlayerPremium ? TServerMessageWriter::NoCharmAssignmentLimit : FreeCharmAssignments);
 }
 
 void TScriptedWorld::writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const

@@ -59,9 +59,12 @@ void TScriptedWorld::killPlayer(quint8 kind, quint8 fairFightValue, bool subsequ
 
 void TScriptedWorld::showBlessings()
 {
-    sendToClient([&](TWriter &writer) {
-        writer.blessingsDialog({ { 1, 1, 0 }, { 2, 2, 1 }, { 4, 0, 0 } }, true);
-    });
+    sendToClient([this](TWriter &writer) { writeBlessingsDialog(writer); });
+}
+
+void TScriptedWorld::writeBlessingsDialog(TWriter &writer) const
+{
+    writer.blessingsDialog({ { 1, 1, 0 }, { 2, 2, 1 }, { 4, 0, 0 } }, true);
 }
 
 void TScriptedWorld::advertisePremium(const std::vector<quint8> &features)

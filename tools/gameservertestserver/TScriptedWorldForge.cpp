@@ -3,7 +3,9 @@
 // and in carried containers, takes them from where they lie and puts what it
 // makes there, at the prices of the worlds' upgradeable objects: two steel
 // axes of a tier are fused into one of the next at the forge's chance (the
-// world's dice decide; a failure costs one of them), the tier of an axe
+// world's dice decide; a failure costs one of them), a convergence fuses an
+// object with another of its tier, of any kind, and always succeeds, the
+// tier of an axe
 // passes, less one, to the sword for cores and gold and the axe is used up,
 // dust becomes slivers and slivers a core, and every action is kept in a
 // history.
@@ -13,6 +15,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <map>
 
 namespace dravo::testserver {
 
@@ -21,7 +24,7 @@ namespace {
 constexpr quint8 ForgeDustBalance = 70, ForgeSliverBalance = 71, ForgeCoreBalance = 72;
 constexpr quint8 FusionAction = 0, TransferAction = 1, DustToSliversAction = 2, SliversToCoreAction = 3,
                  RaiseDustLimitAction = 4;
-constexpr quint8 FusionKind = 0, TransferKind = 1, ConversionKind = 2;
+constexpr quint8 FusionKind = 0, TransferKind = 1, ConversionKind = 2, ConvergenceFusionKind = 3;
 
 const TServerMessageWriter::TForgeBaseData &forgeBaseData()
 {
@@ -29,7 +32,9 @@ const TServerMessageWriter::TForgeBaseData &forgeBaseData()
         TServerMessageWriter::TForgeBaseData base;
         base.fusionGold = { { 2, 0, 100 }, { 2, 1, 200 }, { 2, 2, 400 } };
         base.transferCores = { { 1, 1 }, { 2, 2 } };
+        base.convergenceFusionGold = { { 0, 250 }, { 1, 500 } };
         base.fusionDust = 40;
+        base.convergenceFusionDust = 60;
         base.transferDust = 30;
         return base;
     }();
@@ -39,6 +44,15 @@ const TServerMessageWriter::TForgeBaseData &forgeBaseData()
 quint64 fusionPrice(quint8 tier)
 {
     for (const auto &[classification, priced, gold] : forgeBaseData().fusionGold) {
+        if (priced == tier)
+            return gold;
+    }
+    return 0;
+}
+
+quint64 convergenceFusionPrice(quint8 tier)
+{
+    for (const auto &[priced, gold] : forgeBaseData().convergenceFusionGold) {
         if (priced == tier)
             return gold;
     }
@@ -186,24 +200,32 @@ bool TScriptedWorld::answerForgeBalanceRequest(quint8 type, TWriter &writer) con
 
 void TScriptedWorld::writeForgeOffers(TWriter &writer) const
 {
-    std::vector<std::vector<TServerMessageWriter::TForgeObject>> fusions;
+    TServerMessageWriter::TForgeOffers offers;
+    std::map<quint8, std::vector<TServerMessageWriter::TForgeObject>> ofTier;
     std::vector<TServerMessageWriter::TForgeObject> sources;
     std::vector<TServerMessageWriter::TForgeObject> targets;
     for (const auto &[kind, count] : forgeableObjects()) {
         const auto &[typeID, tier] = kind;
         if (count >= 2)
-            fusions.push_back({ { typeID, tier, count } });
+            offers.fusionGroups.push_back({ { typeID, tier, count } });
+        ofTier[tier].push_back({ typeID, tier, count });
         if (count > 0 && tier > 0)
             sources.push_back({ typeID, tier, count });
         if (count > 0 && tier == 0)
             targets.push_back({ typeID, 0, count });
     }
-    std::vector<std::pair<std::vector<TServerMessageWriter::TForgeObject>,
-        std::vector<TServerMessageWriter::TForgeObject>>>
-        transfers;
+    // Every upgradeable object of the worlds has one classification: a
+    // convergence takes any two of one tier.
+    for (const auto &[tier, objects] : ofTier) {
+        int count = 0;
+        for (const TServerMessageWriter::TForgeObject &object : objects)
+            count += object.count;
+        if (count >= 2 && convergenceFusionPrice(tier) != 0)
+            offers.convergenceFusionGroups.push_back(objects);
+    }
     if (!sources.empty() && !targets.empty())
-        transfers.emplace_back(sources, targets);
-    writer.exaltationDialogRefresh(fusions, transfers, m_Character.forge.dustLimit);
+        offers.transferGroups.emplace_back(sources, targets);
+    writer.exaltationDialogRefresh(offers, m_Character.forge.dustLimit);
 }
 
 void TScriptedWorld::recordForgeAction(quint8 kind, const QString &details)
@@ -219,14 +241,37 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
     switch (action) {
     case FusionAction:
     case TransferAction: {
-        reader.u8(); // convergence: the village's forge has none
+        const bool convergence = reader.u8() != 0;
         const quint16 typeID = reader.u16();
         const quint8 tier = reader.u8();
         const quint16 secondTypeID = reader.u16();
-        const bool successRaised = action == FusionAction && reader.u8() != 0;
-        const bool tierLossLowered = action == FusionAction && reader.u8() != 0;
+        const bool regularFusion = action == FusionAction && !convergence;
+        const bool successRaised = regularFusion && reader.u8() != 0;
+        const bool tierLossLowered = regularFusion && reader.u8() != 0;
         const quint16 held = forgeableCount(typeID, tier);
-        if (action == FusionAction) {
+        if (action == FusionAction && convergence) {
+            // The second object of the same tier, of any kind; two of one kind when it is the same.
+            const quint16 needed = typeID == secondTypeID ? 2 : 1;
+            const quint64 price = convergenceFusionPrice(tier);
+            if (held == 0 || forgeableCount(secondTypeID, tier) < needed || price == 0 ||
+                m_Character.forge.dust < forgeBaseData().convergenceFusionDust || !payGold(price, writer)) {
+                refuseForge();
+                return;
+            }
+            m_Character.forge.dust -= forgeBaseData().convergenceFusionDust;
+            const TForgePlace first = *findForgeable(typeID, tier);
+            takeForgeable(first, writer);
+            takeForgeable(*findForgeable(secondTypeID, tier), writer);
+            TWorldObject fused = TWorldObject::ofType(typeID);
+            fused.tier = static_cast<quint8>(tier + 1);
+            putForgeable(first, std::move(fused), writer);
+            recordForgeAction(ConvergenceFusionKind,
+                QStringLiteral("%1 fused with %2 into %3")
+                    .arg(forgeName(typeID, tier), forgeName(secondTypeID, tier),
+                        forgeName(typeID, static_cast<quint8>(tier + 1))));
+            writer.exaltationResult(
+                FusionKind, true, true, { typeID, tier, 1 }, { typeID, static_cast<quint8>(tier + 1), 1 });
+        } else if (action == FusionAction) {
             const quint16 cores = quint16(successRaised) + quint16(tierLossLowered);
             const quint64 price = fusionPrice(tier);
             if (held < 2 || typeID != secondTypeID || price == 0 ||
@@ -258,16 +303,16 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
                     ? QStringLiteral("%1 fused into %2")
                           .arg(forgeName(typeID, tier), forgeName(typeID, static_cast<quint8>(tier + 1)))
                     : QStringLiteral("%1 not fused: one of the two lost").arg(forgeName(typeID, tier)));
-            writer.exaltationResult(FusionKind, succeeded, { typeID, tier, 1 },
+            writer.exaltationResult(FusionKind, false, succeeded, { typeID, tier, 1 },
                 { typeID, static_cast<quint8>(succeeded ? tier + 1 : tier), 1 });
         } else {
             // The target takes the tier below the source's, priced by that tier.
             // Its gold is the fusion's price one tier below the source, as the client shows it.
             const quint8 cores = tier > 0 ? transferCores(static_cast<quint8>(tier - 1)) : 0;
             const quint64 price = tier > 0 ? fusionPrice(static_cast<quint8>(tier - 1)) : 0;
-            if (held == 0 || tier == 0 || forgeableCount(secondTypeID, 0) == 0 || cores == 0 || price == 0 ||
-                m_Character.forge.cores < cores || m_Character.forge.dust < forgeBaseData().transferDust ||
-                !payGold(price, writer)) {
+            if (convergence || held == 0 || tier == 0 || forgeableCount(secondTypeID, 0) == 0 || cores == 0 ||
+                price == 0 || m_Character.forge.cores < cores ||
+                m_Character.forge.dust < forgeBaseData().transferDust || !payGold(price, writer)) {
                 refuseForge();
                 return;
             }
@@ -282,8 +327,8 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
             putForgeable(target, std::move(raised), writer);
             recordForgeAction(TransferKind,
                 QStringLiteral("%1 to %2").arg(forgeName(typeID, tier), forgeName(secondTypeID, tier - 1)));
-            writer.exaltationResult(
-                TransferKind, true, { typeID, tier, 1 }, { secondTypeID, static_cast<quint8>(tier - 1), 1 });
+            writer.exaltationResult(TransferKind, false, true, { typeID, tier, 1 },
+                { secondTypeID, static_cast<quint8>(tier - 1), 1 });
         }
         break;
     }

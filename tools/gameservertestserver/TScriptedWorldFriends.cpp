@@ -314,7 +314,23 @@ TServerMessageWriter::TBuddy TScriptedWorld::vipEntry(const QString &name) const
             }
         }
     }
+    const auto kept = m_Character.vips.find(buddy.name);
+    if (buddy.id != 0 && kept != m_Character.vips.end()) {
+        buddy.description = kept->second.description;
+        buddy.icon = kept->second.icon;
+        buddy.notify = kept->second.notify;
+        buddy.groups = kept->second.groups;
+    }
     return buddy;
+}
+
+QString TScriptedWorld::vipNamed(quint32 buddyID) const
+{
+    for (const auto &vip : m_Character.vips) {
+        if (buddyID != 0 && vipEntry(vip.first).id == buddyID)
+            return vip.first;
+    }
+    return QString();
 }
 
 void TScriptedWorld::addVip(const QString &name, TWriter &writer)
@@ -328,17 +344,52 @@ void TScriptedWorld::addVip(const QString &name, TWriter &writer)
         refuse(QStringLiteral("A player with this name does not exist."), writer);
         return;
     }
-    if (!m_Character.vipNames.insert(buddy.name).second) {
+    if (!m_Character.vips.emplace(buddy.name, TVipNote()).second) {
         refuse(QStringLiteral("This player is already in your list."), writer);
         return;
     }
     writer.buddyData(buddy);
 }
 
+void TScriptedWorld::editVip(TClientMessageReader &reader, TWriter &writer)
+{
+    // A world keeps as much of a description as its VIP list shows, and
+    // only the icons the list has.
+    constexpr int LongestDescription = 128;
+    constexpr quint32 HighestIcon = 10;
+    const QString name = vipNamed(reader.u32());
+    TVipNote edited;
+    edited.description = reader.string();
+    const quint32 icon = reader.u32();
+    edited.notify = reader.u8() != 0;
+    for (int count = reader.u8(); count > 0; --count)
+        edited.groups.push_back(reader.u8());
+    if (name.isEmpty()) {
+        refuse(QStringLiteral("This player is not in your VIP list."), writer);
+        return;
+    }
+    const QString refusal = edited.description.size() > LongestDescription
+        ? QStringLiteral("A VIP's description may hold %1 characters at most.").arg(LongestDescription)
+        : icon > HighestIcon ? QStringLiteral("There is no such VIP icon.")
+                             : QString();
+    if (!refusal.isEmpty()) {
+        refuse(refusal, writer);
+        writer.buddyData(vipEntry(name));
+        return;
+    }
+    edited.icon = static_cast<quint8>(icon);
+    m_Character.vips[name] = edited;
+}
+
+void TScriptedWorld::removeVip(quint32 buddyID)
+{
+    m_Character.vips.erase(vipNamed(buddyID));
+}
+
 void TScriptedWorld::writeVipList(TWriter &writer) const
 {
-    for (const QString &name : m_Character.vipNames) {
-        const TServerMessageWriter::TBuddy buddy = vipEntry(name);
+    for (const auto &vip : m_Character.vips) {
+        const TServerMessageWriter::TBuddy buddy = vipEntry(vip.first);
         if (buddy.id != 0)
             writer.buddyData(buddy);
     }

@@ -1,14 +1,17 @@
 // The village's prey: the player hunts rats with a damage boost in the first
 // slot, chooses among three monsters in the second and has the third locked
-// until bought. Of the hunting tasks the first offers two races, the second
-// hunts the frostdrake and the third is locked. Rerolls, choices and tasks
-// are answered as a game server answers them, their prices taken from the
-// bank gold or the prey wildcards.
+// until bought. The hunting tasks ask for the village's own creatures, as
+// many as the village holds: the first slot offers them, the second hunts a
+// wolf and the third is locked. A kill of a hunted race counts towards its
+// task until the task is done. Rerolls, choices and tasks are answered as a
+// game server answers them, their prices taken from the bank gold or the
+// prey wildcards.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
+#include <map>
 
 namespace dravo::testserver {
 
@@ -29,10 +32,7 @@ constexpr quint32 SecondsUntilFreeReroll = 20 * 3600;
 constexpr quint16 PreyDuration = 2 * 3600;
 constexpr quint8 LockedSlot = 0;
 constexpr quint8 UnlockWithPremiumOrInStore = 0, UnlockInStore = 1;
-
-// The races of the generated static data.
-constexpr quint16 SewerRatRace = 21;
-constexpr quint16 FrostdrakeRace = 4464;
+constexpr quint8 OfferedTasks = 2, EveryRaceTasks = 3, RunningTask = 4, FinishedTask = 5;
 
 TPreyMonster monster(const char *name)
 {
@@ -43,22 +43,10 @@ TPreyMonster monster(const char *name)
     return described;
 }
 
-// The hunt of a race of the given difficulty: the small and the big amount.
-std::pair<quint16, quint16> huntAmounts(quint16 race)
+TPreyMonster monster(const TWorldDescription::TMonster &race)
 {
-    return race == FrostdrakeRace ? std::pair<quint16, quint16> { 40, 120 }
-                                  : std::pair<quint16, quint16> { 100, 300 };
-}
-
-// A slot offering the village's two races, the frostdrake's big hunt locked.
-THuntingTaskSlot offeringTask(quint8 slot, quint32 secondsUntilFreeReroll)
-{
-    THuntingTaskSlot task;
-    task.slot = slot;
-    task.state = 2;
-    task.racesWithBigAmountUnlocked = { { SewerRatRace, true }, { FrostdrakeRace, false } };
-    task.secondsUntilFreeReroll = secondsUntilFreeReroll;
-    return task;
+    const TCreatureDescription &creature = race.creature;
+    return { creature.name, creature.lookType, creature.head, creature.body, creature.legs, creature.feet };
 }
 
 THuntingTaskSlot runningTask(
@@ -66,7 +54,7 @@ THuntingTaskSlot runningTask(
 {
     THuntingTaskSlot task;
     task.slot = slot;
-    task.state = 4;
+    task.state = RunningTask;
     task.racesWithBigAmountUnlocked = { { race, false } };
     task.bigAmountSelected = big;
     task.amountToHunt = toHunt;
@@ -99,27 +87,77 @@ void TScriptedWorld::startPrey()
     locked.slot = 2;
     locked.state = LockedSlot;
 
-    m_Character.huntingTasks[0] = offeringTask(0, 0);
-    m_Character.huntingTasks[1] = runningTask(1, FrostdrakeRace, false, 40, 13, 3);
+    m_Character.huntingTasks[0] = offeredHuntingTask(0, OfferedTasks, 0);
+    // The wolf's task begun: one of its kills made.
+    const auto races = huntingTaskRaces();
+    const auto wolf = std::find_if(races.begin(), races.end(), [](const TWorldDescription::TMonster *pRace) {
+        return pRace->creature.name == QLatin1String("Wolf");
+    });
+    m_Character.huntingTasks[1] = wolf != races.end()
+        ? runningTask(1, (*wolf)->raceID, false, (*wolf)->smallHuntingTaskKills, 1, 3)
+        : offeredHuntingTask(1, OfferedTasks, 0);
     m_Character.huntingTasks[2].slot = 2;
     m_Character.huntingTasks[2].state = LockedSlot;
     m_Character.huntingTasks[2].unlockOption = UnlockInStore;
+}
+
+std::vector<const TWorldDescription::TMonster *> TScriptedWorld::huntingTaskRaces() const
+{
+    std::vector<const TWorldDescription::TMonster *> races;
+    for (const TWorldDescription::TMonster &race : m_BestiaryRaces) {
+        if (race.smallHuntingTaskKills > 0)
+            races.push_back(&race);
+    }
+    return races;
+}
+
+THuntingTaskSlot TScriptedWorld::offeredHuntingTask(
+    quint8 slot, quint8 state, quint32 secondsUntilFreeReroll) const
+{
+    THuntingTaskSlot task;
+    task.slot = slot;
+    task.state = state;
+    for (const TWorldDescription::TMonster *pRace : huntingTaskRaces())
+        task.racesWithBigAmountUnlocked.emplace_back(
+            pRace->raceID, m_Character.bestiaryKills.count(pRace->raceID) > 0);
+    task.secondsUntilFreeReroll = secondsUntilFreeReroll;
+    return task;
+}
+
+void TScriptedWorld::countHuntingTaskKill(const TWorldDescription::TMonster &spawn, TWriter &writer)
+{
+    for (THuntingTaskSlot &task : m_Character.huntingTasks) {
+        const bool hunts = task.state == RunningTask && !task.racesWithBigAmountUnlocked.empty() &&
+            task.racesWithBigAmountUnlocked.front().first == spawn.raceID;
+        if (!hunts)
+            continue;
+        ++task.amountHunted;
+        if (task.amountHunted >= task.amountToHunt)
+            task.state = FinishedTask;
+        writer.preyHuntingTaskData(task);
+    }
 }
 
 void TScriptedWorld::writePreySystem(TWriter &writer)
 {
     if (!m_Character.preyStarted)
         startPrey();
-    // Difficulty 1 for the rat, 3 for the frostdrake; each rating gives more tokens.
+    // Each rating gives more tokens, a harder race more.
+    std::vector<std::pair<quint16, quint8>> difficulties;
+    std::map<quint8, const TWorldDescription::TMonster *> ofDifficulty;
+    for (const TWorldDescription::TMonster *pRace : huntingTaskRaces()) {
+        difficulties.emplace_back(pRace->raceID, pRace->huntingTaskDifficulty);
+        ofDifficulty.emplace(pRace->huntingTaskDifficulty, pRace);
+    }
     std::vector<TServerMessageWriter::THuntingTaskReward> rewards;
-    for (const quint8 difficulty : { 1, 3 }) {
+    for (const auto &[difficulty, pRace] : ofDifficulty) {
+        const int weight = difficulty + 1;
         for (quint8 rating = 1; rating <= 5; ++rating) {
-            const auto [small, big] = huntAmounts(difficulty == 3 ? FrostdrakeRace : SewerRatRace);
-            rewards.push_back({ difficulty, rating, small, quint16(difficulty * rating * 10), big,
-                quint16(difficulty * rating * 35) });
+            rewards.push_back({ difficulty, rating, pRace->smallHuntingTaskKills,
+                quint16(weight * rating * 10), pRace->bigHuntingTaskKills, quint16(weight * rating * 35) });
         }
     }
-    writer.preyHuntingTaskBaseData({ { SewerRatRace, 1 }, { FrostdrakeRace, 3 } }, rewards);
+    writer.preyHuntingTaskBaseData(difficulties, rewards);
     writer.preyPrices(Prices);
     writer.resourceBalance(PreyWildcardsBalance, m_Character.preyWildcards);
     writer.resourceBalance(HuntingTaskTokensBalance, m_Character.huntingTaskTokens);
@@ -188,22 +226,26 @@ void TScriptedWorld::answerPreyAction(TClientMessageReader &reader, TWriter &wri
         slot.secondsLeft = PreyDuration;
         break;
     }
-    case 3: // every race, for prey wildcards
+    case 3: // every race of the village, for prey wildcards
         if (slot.state == 0 || !payPrey(0, Prices.choosePrey, writer))
             return;
         slot.state = hasBonus ? 6 : 5;
-        slot.races = { SewerRatRace, FrostdrakeRace };
+        slot.races.clear();
+        for (const TWorldDescription::TMonster &race : m_BestiaryRaces)
+            slot.races.push_back(race.raceID);
         break;
     case 4: { // a race of the list
-        const quint16 race = reader.u16();
-        if (slot.state != 5 && slot.state != 6)
+        const quint16 raceID = reader.u16();
+        const auto race = std::find_if(m_BestiaryRaces.begin(), m_BestiaryRaces.end(),
+            [raceID](const TWorldDescription::TMonster &known) { return known.raceID == raceID; });
+        if ((slot.state != 5 && slot.state != 6) || race == m_BestiaryRaces.end())
             return;
         if (slot.state == 5) {
             slot.bonusType = 2;
             slot.bonusValue = 20;
             slot.bonusGrade = 3;
         }
-        slot.monsters = { monster(race == FrostdrakeRace ? "frostdrake" : "rat") };
+        slot.monsters = { monster(*race) };
         slot.state = 2;
         slot.secondsLeft = PreyDuration;
         break;
@@ -237,12 +279,12 @@ void TScriptedWorld::answerHuntingTaskAction(TClientMessageReader &reader, TWrit
     if (index >= m_Character.huntingTasks.size())
         return;
     THuntingTaskSlot &task = m_Character.huntingTasks[index];
-    const bool selecting = task.state == 2 || task.state == 3;
-    const bool hunting = task.state == 4 || task.state == 5;
+    const bool selecting = task.state == OfferedTasks || task.state == EveryRaceTasks;
+    const bool hunting = task.state == RunningTask || task.state == FinishedTask;
     switch (action) {
     case 0: { // list reroll, free once a day
         const bool free = task.secondsUntilFreeReroll == 0;
-        if (task.state != 2 || !payPrey(free ? 0 : Prices.huntingTaskListReroll, 0, writer))
+        if (task.state != OfferedTasks || !payPrey(free ? 0 : Prices.huntingTaskListReroll, 0, writer))
             return;
         std::reverse(task.racesWithBigAmountUnlocked.begin(), task.racesWithBigAmountUnlocked.end());
         task.secondsUntilFreeReroll = SecondsUntilFreeReroll;
@@ -254,33 +296,38 @@ void TScriptedWorld::answerHuntingTaskAction(TClientMessageReader &reader, TWrit
         ++task.rewardRating;
         break;
     case 2: // every race, for prey wildcards
-        if (task.state != 2 || !payPrey(0, Prices.huntingTaskRaceSelection, writer))
+        if (task.state != OfferedTasks || !payPrey(0, Prices.huntingTaskRaceSelection, writer))
             return;
-        task.state = 3;
-        task.racesWithBigAmountUnlocked = { { SewerRatRace, true }, { FrostdrakeRace, true } };
+        task = offeredHuntingTask(index, EveryRaceTasks, task.secondsUntilFreeReroll);
         break;
     case 3: { // start
         const bool big = reader.u8() != 0;
-        const quint16 race = reader.u16();
-        if (!selecting)
+        const quint16 raceID = reader.u16();
+        const auto races = huntingTaskRaces();
+        const auto race = std::find_if(races.begin(), races.end(),
+            [raceID](const TWorldDescription::TMonster *pRace) { return pRace->raceID == raceID; });
+        const bool offered = std::any_of(task.racesWithBigAmountUnlocked.begin(),
+            task.racesWithBigAmountUnlocked.end(),
+            [&](const auto &candidate) { return candidate.first == raceID && (candidate.second || !big); });
+        if (!selecting || race == races.end() || !offered)
             return;
-        const auto [small, large] = huntAmounts(race);
+        const quint16 kills = big ? (*race)->bigHuntingTaskKills : (*race)->smallHuntingTaskKills;
         const quint32 freeReroll = task.secondsUntilFreeReroll;
-        task = runningTask(index, race, big, big ? large : small, 0, 2);
+        task = runningTask(index, raceID, big, kills, 0, 2);
         task.secondsUntilFreeReroll = freeReroll;
         break;
     }
     case 4: // cancel
-        if (task.state != 4 || !payPrey(Prices.huntingTaskCancel, 0, writer))
+        if (task.state != RunningTask || !payPrey(Prices.huntingTaskCancel, 0, writer))
             return;
-        task = offeringTask(index, task.secondsUntilFreeReroll);
+        task = offeredHuntingTask(index, OfferedTasks, task.secondsUntilFreeReroll);
         break;
     case 5: // claim
-        if (task.state != 5)
+        if (task.state != FinishedTask)
             return;
         m_Character.huntingTaskTokens += 10u * task.rewardRating;
         writer.resourceBalance(HuntingTaskTokensBalance, m_Character.huntingTaskTokens);
-        task = offeringTask(index, task.secondsUntilFreeReroll);
+        task = offeredHuntingTask(index, OfferedTasks, task.secondsUntilFreeReroll);
         break;
     default:
         return;

@@ -502,7 +502,11 @@ public:
         quint16 price = 0;
         bool unlocked = false;
     };
-    void monsterCyclopediaBonusEffects(qint32 bonusPoints, const std::vector<TBestiaryCharm> &charms);
+    // No charm is assigned and no race is offered; a world without a limit
+    // of assignments sends NoCharmAssignmentLimit.
+    static constexpr quint8 NoCharmAssignmentLimit = 255;
+    void monsterCyclopediaBonusEffects(
+        qint32 bonusPoints, const std::vector<TBestiaryCharm> &charms, quint8 remainingAssignments);
 
     // The bosscodex: per category (bane, archfoe, nemesis) three values, for
     // prowess, expertise and mastery.
@@ -1146,9 +1150,10 @@ public:
     // The exaltation forge (TServerMessageWriterForge.cpp): its prices and
     // rates, the objects it offers, a page of its history and an outcome.
     struct TForgeBaseData {
-        // (classification, tier, gold), (target tier, cores).
+        // (classification, tier, gold), (target tier, cores), (tier, gold).
         std::vector<std::tuple<quint8, quint8, quint64>> fusionGold;
         std::vector<std::pair<quint8, quint8>> transferCores;
+        std::vector<std::pair<quint8, quint64>> convergenceFusionGold;
         quint8 dustPerSliver = 20, sliversPerConversion = 3, sliversPerCore = 50;
         quint8 dustLimitCostBase = 75;
         quint16 currentDustLimit = 100, maximumDustLimit = 225;
@@ -1162,11 +1167,15 @@ public:
         quint8 tier = 0;
         quint16 count = 0;
     };
-    // Every fusion group holds objects of one kind and tier; a transfer
-    // group's sources give their tier to its targets.
-    void exaltationDialogRefresh(const std::vector<std::vector<TForgeObject>> &fusionGroups,
-        const std::vector<std::pair<std::vector<TForgeObject>, std::vector<TForgeObject>>> &transferGroups,
-        quint16 dustLimit);
+    // Every fusion group holds objects of one kind and tier, a convergence
+    // fusion group those of one tier whatever their kind; a transfer group's
+    // sources give their tier to its targets.
+    struct TForgeOffers {
+        std::vector<std::vector<TForgeObject>> fusionGroups;
+        std::vector<std::vector<TForgeObject>> convergenceFusionGroups;
+        std::vector<std::pair<std::vector<TForgeObject>, std::vector<TForgeObject>>> transferGroups;
+    };
+    void exaltationDialogRefresh(const TForgeOffers &offers, quint16 dustLimit);
     struct TForgeHistoryEntry {
         quint32 timestamp = 0;
         quint8 kind = 0;
@@ -1175,8 +1184,8 @@ public:
     };
     void exaltationHistory(quint16 page, quint16 pageCount, const std::vector<TForgeHistoryEntry> &entries);
     // A fusion (kind 0) or transfer (1) of the input into the result.
-    void exaltationResult(
-        quint8 kind, bool successful, const TForgeObject &input, const TForgeObject &result);
+    void exaltationResult(quint8 kind, bool convergence, bool successful, const TForgeObject &input,
+        const TForgeObject &result);
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);

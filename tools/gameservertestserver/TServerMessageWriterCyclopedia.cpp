@@ -133,10 +133,8 @@ void TServerMessageWriter::monsterCyclopediaNewDetails(quint16 raceID)
 }
 
 void TServerMessageWriter::monsterCyclopediaBonusEffects(
-    qint32 bonusPoints, const std::vector<TBestiaryCharm> &charms)
+    qint32 bonusPoints, const std::vector<TBestiaryCharm> &charms, quint8 remainingAssignments)
 {
-    // No charm is assigned, no limit of assignments is sent and no race is offered.
-    constexpr quint8 NoAssignmentLimitSent = 255;
     u8(MonsterCyclopediaBonusEffects);
     u32(static_cast<quint32>(bonusPoints));
     u8(static_cast<quint8>(charms.size()));
@@ -149,7 +147,7 @@ void TServerMessageWriter::monsterCyclopediaBonusEffects(
         u8(charm.unlocked ? 1 : 0);
         u8(0);
     }
-    u8(NoAssignmentLimitSent);
+    u8(remainingAssignments);
     u16(0);
 }
 

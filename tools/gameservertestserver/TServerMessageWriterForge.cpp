@@ -44,9 +44,12 @@ void TServerMessageWriter::exaltationBaseData(const TForgeBaseData &data)
         u8(tier);
         u8(cores);
     }
-    // No convergence prices: the village's forge does not converge.
-    u8(0);
-    u8(0);
+    u8(static_cast<quint8>(data.convergenceFusionGold.size()));
+    for (const auto &[tier, gold] : data.convergenceFusionGold) {
+        u8(tier);
+        u64(gold);
+    }
+    u8(0); // no convergence transfer prices: the village's forge does not converge a transfer
     for (const quint8 value :
         { data.dustPerSliver, data.sliversPerConversion, data.sliversPerCore, data.dustLimitCostBase })
         u8(value);
@@ -58,9 +61,7 @@ void TServerMessageWriter::exaltationBaseData(const TForgeBaseData &data)
         u8(value);
 }
 
-void TServerMessageWriter::exaltationDialogRefresh(const std::vector<std::vector<TForgeObject>> &fusionGroups,
-    const std::vector<std::pair<std::vector<TForgeObject>, std::vector<TForgeObject>>> &transferGroups,
-    quint16 dustLimit)
+void TServerMessageWriter::exaltationDialogRefresh(const TForgeOffers &offers, quint16 dustLimit)
 {
     const auto upgradeable = [this](const TForgeObject &object) {
         u16(object.typeID);
@@ -68,16 +69,19 @@ void TServerMessageWriter::exaltationDialogRefresh(const std::vector<std::vector
             u8(object.tier);
         u16(object.count);
     };
+    const auto fusionGroups = [&](const std::vector<std::vector<TForgeObject>> &groups) {
+        u16(static_cast<quint16>(groups.size()));
+        for (const std::vector<TForgeObject> &group : groups) {
+            u8(static_cast<quint8>(group.size()));
+            for (const TForgeObject &object : group)
+                upgradeable(object);
+        }
+    };
     u8(ExaltationDialogRefresh);
-    u16(static_cast<quint16>(fusionGroups.size()));
-    for (const std::vector<TForgeObject> &group : fusionGroups) {
-        u8(static_cast<quint8>(group.size()));
-        for (const TForgeObject &object : group)
-            upgradeable(object);
-    }
-    u16(0); // no convergence fusion groups
-    u8(static_cast<quint8>(transferGroups.size()));
-    for (const auto &[sources, targets] : transferGroups) {
+    fusionGroups(offers.fusionGroups);
+    fusionGroups(offers.convergenceFusionGroups);
+    u8(static_cast<quint8>(offers.transferGroups.size()));
+    for (const auto &[sources, targets] : offers.transferGroups) {
         u16(static_cast<quint16>(sources.size()));
         for (const TForgeObject &source : sources)
             upgradeable(source);
@@ -107,7 +111,7 @@ void TServerMessageWriter::exaltationHistory(
 }
 
 void TServerMessageWriter::exaltationResult(
-    quint8 kind, bool successful, const TForgeObject &input, const TForgeObject &result)
+    quint8 kind, bool convergence, bool successful, const TForgeObject &input, const TForgeObject &result)
 {
     const auto typeUpgradeable = [this](const TForgeObject &object) {
         u16(object.typeID);
@@ -116,7 +120,7 @@ void TServerMessageWriter::exaltationResult(
     };
     u8(ExaltationResult);
     u8(kind);
-    u8(0); // not converging
+    u8(convergence);
     u8(successful);
     typeUpgradeable(input);
     typeUpgradeable(result);

@@ -395,6 +395,15 @@ private:
             monster.locations.push_back(location.toString());
         monster.mission = static_cast<quint16>(number(
             described.value(QStringLiteral("mission")), 0, 0, 0xFFFF, name + QStringLiteral("'s mission")));
+        const QJsonObject task = described.value(QStringLiteral("huntingTask")).toObject();
+        const QJsonArray kills = task.value(QStringLiteral("kills")).toArray();
+        const QString what = name + QStringLiteral("'s hunting task");
+        // The game's difficulties run from 0 to 5.
+        monster.huntingTaskDifficulty =
+            static_cast<quint8>(number(task.value(QStringLiteral("difficulty")), 0, 0, 5, what));
+        monster.smallHuntingTaskKills = static_cast<quint16>(number(kills.at(0), 0, 0, 0xFFFF, what));
+        monster.bigHuntingTaskKills = static_cast<quint16>(
+            number(kills.at(1), monster.smallHuntingTaskKills, monster.smallHuntingTaskKills, 0xFFFF, what));
         return monster;
     }
 

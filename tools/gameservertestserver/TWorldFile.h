@@ -65,6 +65,11 @@ struct TWorldDescription {
         std::vector<QString> locations;
         // The quest's mission its death counts towards; 0 for none.
         quint16 mission = 0;
+        // The hunting task the prey system offers of its race: the race's
+        // difficulty and the kills of the small and the big task; none when
+        // both are 0.
+        quint8 huntingTaskDifficulty = 0;
+        quint16 smallHuntingTaskKills = 0, bigHuntingTaskKills = 0;
     };
     // Another player in the world, who answers private messages and talks
     // in channels.

@@ -12,15 +12,25 @@
 // Member functions are defined under their mangled names as C functions
 // taking the object first, which is how the x86-64 calling convention passes
 // `this`. Only functions exported from Qt and reached through the PLT can be
-// wrapped this way; Qt's calls inside its own library are not seen.
+// wrapped this way; Qt's calls inside its own library are not seen. What
+// they need of Qt's objects (an object's thread, a signal's connections) is
+// read through the private headers of the Qt the library is built against.
 
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QFutureInterfaceBase>
+#include <QRunnable>
+#include <QThread>
+#include <QThreadPool>
+#include <QtCore/private/qmetaobject_p.h>
+#include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <functional>
 
 extern "C" {
 // From the sanitizer runtime in the instrumented program.
@@ -58,17 +68,31 @@ void *futureState(void *interface)
 // does with the event. The posting itself happens inside Qt, whose calls
 // within its own library are bound there, so the edge is made at the two
 // doors our code passes: the call that posts, and the delivery of the
-// meta-call event, which Qt announces to an event-notify callback. One
-// object stands for every thread's queue: our threads post to the main
-// thread only, whose queue it then is exactly.
-char postedEvents;
+// meta-call event, which Qt announces to an event-notify callback. Each
+// thread's queue is an edge of its own, keyed on the thread data that holds
+// it: a thread that takes an event from its queue has seen what was posted
+// to that queue, never what another thread was sent.
+QThreadData *queueOf(const QObject *pObject)
+{
+    return QObjectPrivate::get(pObject)->threadData.loadRelaxed();
+}
+
+// Whether a call or a signal's slot for a receiver of that queue is posted
+// rather than made at once, as Qt decides it.
+bool isPosted(int connectionType, const QThreadData *pQueue)
+{
+    return connectionType == Qt::QueuedConnection || connectionType == Qt::BlockingQueuedConnection ||
+        (connectionType == Qt::AutoConnection &&
+            pQueue->threadId.loadRelaxed() != QThread::currentThreadId());
+}
 
 bool acquirePostedEvent(void **data)
 {
     // The receiver, the event and the result.
+    const auto *pReceiver = static_cast<const QObject *>(data[0]);
     const auto *pEvent = static_cast<const QEvent *>(data[1]);
-    if (pEvent != nullptr && pEvent->type() == QEvent::MetaCall)
-        __tsan_acquire(&postedEvents);
+    if (pReceiver != nullptr && pEvent != nullptr && pEvent->type() == QEvent::MetaCall)
+        __tsan_acquire(queueOf(pReceiver));
     // Not handled here: Qt delivers the event as always.
     return false;
 }
@@ -77,6 +101,109 @@ __attribute__((constructor)) void watchPostedEvents()
 {
     QInternal::registerCallback(QInternal::EventNotifyCallback, &acquirePostedEvent);
 }
+
+// The queues that the emission of a signal posts to: those of the receivers
+// it does not call at once. The connection lists are read as Qt's own
+// emission reads them, without its lock, holding their data for the time.
+void releaseQueuesOfReceivers(QObject *pSender, int signalIndex)
+{
+    QObjectPrivate *const pSenderPrivate = QObjectPrivate::get(pSender);
+    if (pSenderPrivate->blockSig)
+        return;
+    const QObjectPrivate::ConnectionDataPointer pConnections(pSenderPrivate->connections.loadAcquire());
+    if (!pConnections)
+        return;
+    QObjectPrivate::SignalVector *const pSignals = pConnections->signalVector.loadAcquire();
+    if (pSignals == nullptr)
+        return;
+    const auto release = [](const QObjectPrivate::ConnectionList &connections) {
+        for (const QObjectPrivate::Connection *pConnection = connections.first.loadAcquire();
+             pConnection != nullptr; pConnection = pConnection->nextConnectionList.loadAcquire()) {
+            QThreadData *const pQueue = pConnection->receiverThreadData.loadAcquire();
+            if (pConnection->receiver.loadAcquire() != nullptr && pQueue != nullptr &&
+                isPosted(pConnection->connectionType, pQueue))
+                __tsan_release(pQueue);
+        }
+    };
+    if (signalIndex < pSignals->count())
+        release(pSignals->at(signalIndex));
+    // Connections to every signal of the sender.
+    release(pSignals->at(-1));
+}
+
+// A queued call's slot object is shared by reference count between the
+// thread that queued it and the event that carries it, and the last of the
+// two to let go deletes it, on its own thread. The count is kept inside Qt,
+// out of the sanitizer's sight, so a deletion by the caller after the
+// receiver had already run the call showed as a race with the call. The
+// call is therefore handed to Qt inside this slot object, whose running of
+// the call happens before its deletion, wherever either takes place.
+class TOrderedSlotObject : public QtPrivate::QSlotObjectBase {
+public:
+    explicit TOrderedSlotObject(QtPrivate::QSlotObjectBase *pSlot)
+        : QSlotObjectBase(&impl)
+        , m_pSlot(pSlot)
+    {
+    }
+
+private:
+    static void impl(
+        int operation, QSlotObjectBase *pThis, QObject *pReceiver, void **arguments, bool *pResult)
+    {
+        auto *const pOrdered = static_cast<TOrderedSlotObject *>(pThis);
+        switch (operation) {
+        case Call:
+            pOrdered->m_pSlot->call(pReceiver, arguments);
+            __tsan_release(pOrdered);
+            break;
+        case Compare:
+            *pResult = pOrdered->m_pSlot->compare(arguments);
+            break;
+        case Destroy:
+            __tsan_acquire(pOrdered);
+            pOrdered->m_pSlot->destroyIfLastRef();
+            delete pOrdered;
+            break;
+        default:
+            break;
+        }
+    }
+
+    QtPrivate::QSlotObjectBase *const m_pSlot;
+};
+
+// A runnable of our own started on a pool is run by one of its threads, and
+// the pool's waitForDone returns once every run has ended: what the starter
+// did before happens before the run, and the run, the runnable's deletion
+// with it, happens before waitForDone returns. Qt hands runnables over inside
+// its library, so the runnable is handed to it inside this one, which makes
+// both edges. A QtConcurrent task is left as it is: its future makes its
+// edges, and a thread waiting for that future runs the task itself when it
+// still waits in the pool's queue, which it could not find inside another.
+class TOrderedRunnable : public QRunnable {
+public:
+    TOrderedRunnable(QRunnable *pRunnable, QThreadPool *pPool)
+        : m_pRunnable(pRunnable)
+        , m_DeleteRunnable(pRunnable->autoDelete())
+        , m_pPool(pPool)
+    {
+        setAutoDelete(true);
+    }
+
+    void run() override
+    {
+        __tsan_acquire(this);
+        m_pRunnable->run();
+        if (m_DeleteRunnable)
+            delete m_pRunnable;
+        __tsan_release(m_pPool);
+    }
+
+private:
+    QRunnable *const m_pRunnable;
+    const bool m_DeleteRunnable;
+    QThreadPool *const m_pPool;
+};
 
 } // namespace
 
@@ -377,35 +504,78 @@ bool _ZNK20QFutureInterfaceBase6derefTEv(void *self)
     return stillReferenced;
 }
 
+// Runnables of ours on a pool.
+
+void _ZN11QThreadPool5startEP9QRunnablei(QThreadPool *self, QRunnable *runnable, int priority)
+{
+    DRAVO_REAL(void (*)(QThreadPool *, QRunnable *, int), _ZN11QThreadPool5startEP9QRunnablei);
+    if (runnable != nullptr && dynamic_cast<QFutureInterfaceBase *>(runnable) == nullptr) {
+        runnable = new TOrderedRunnable(runnable, self);
+        __tsan_release(runnable);
+    }
+    real(self, runnable, priority);
+}
+
+// The function is passed by reference to the caller's copy, which the caller
+// destroys after the call.
+void _ZN11QThreadPool5startESt8functionIFvvEEi(
+    QThreadPool *self, std::function<void()> *function, int priority)
+{
+    _ZN11QThreadPool5startEP9QRunnablei(self, QRunnable::create(std::move(*function)), priority);
+}
+
+bool _ZN11QThreadPool11waitForDoneEi(QThreadPool *self, int milliseconds)
+{
+    DRAVO_REAL(bool (*)(QThreadPool *, int), _ZN11QThreadPool11waitForDoneEi);
+    const bool done = real(self, milliseconds);
+    if (done)
+        __tsan_acquire(self);
+    return done;
+}
+
 // Where signals and queued calls of ours may post their events.
 
-void _ZN11QMetaObject8activateEP7QObjectPKS_iPPv(void *sender, const void *metaObject, int index, void **argv)
+void _ZN11QMetaObject8activateEP7QObjectPKS_iPPv(
+    QObject *sender, const QMetaObject *metaObject, int localSignalIndex, void **argv)
 {
-    DRAVO_REAL(void (*)(void *, const void *, int, void **), _ZN11QMetaObject8activateEP7QObjectPKS_iPPv);
-    __tsan_release(&postedEvents);
-    real(sender, metaObject, index, argv);
+    DRAVO_REAL(
+        void (*)(QObject *, const QMetaObject *, int, void **), _ZN11QMetaObject8activateEP7QObjectPKS_iPPv);
+    releaseQueuesOfReceivers(sender, QMetaObjectPrivate::signalOffset(metaObject) + localSignalIndex);
+    real(sender, metaObject, localSignalIndex, argv);
 }
 
-void _ZN11QMetaObject8activateEP7QObjectiPPv(void *sender, int index, void **argv)
+// Called with the signal's index among all methods of the sender's class.
+void _ZN11QMetaObject8activateEP7QObjectiPPv(QObject *sender, int methodIndex, void **argv)
 {
-    DRAVO_REAL(void (*)(void *, int, void **), _ZN11QMetaObject8activateEP7QObjectiPPv);
-    __tsan_release(&postedEvents);
-    real(sender, index, argv);
+    DRAVO_REAL(void (*)(QObject *, int, void **), _ZN11QMetaObject8activateEP7QObjectiPPv);
+    const QMetaObject *pMetaObject = sender->metaObject();
+    while (pMetaObject->methodOffset() > methodIndex)
+        pMetaObject = pMetaObject->superClass();
+    releaseQueuesOfReceivers(
+        sender, QMetaObjectPrivate::signalOffset(pMetaObject) + methodIndex - pMetaObject->methodOffset());
+    real(sender, methodIndex, argv);
 }
 
-void _ZN11QMetaObject8activateEP7QObjectiiPPv(void *sender, int offset, int index, void **argv)
+void _ZN11QMetaObject8activateEP7QObjectiiPPv(
+    QObject *sender, int signalOffset, int localSignalIndex, void **argv)
 {
-    DRAVO_REAL(void (*)(void *, int, int, void **), _ZN11QMetaObject8activateEP7QObjectiiPPv);
-    __tsan_release(&postedEvents);
-    real(sender, offset, index, argv);
+    DRAVO_REAL(void (*)(QObject *, int, int, void **), _ZN11QMetaObject8activateEP7QObjectiiPPv);
+    releaseQueuesOfReceivers(sender, signalOffset + localSignalIndex);
+    real(sender, signalOffset, localSignalIndex, argv);
 }
 
 bool _ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv(
-    void *object, void *slot, int type, void *result)
+    QObject *object, QtPrivate::QSlotObjectBase *slot, int type, void *result)
 {
-    DRAVO_REAL(bool (*)(void *, void *, int, void *),
+    DRAVO_REAL(bool (*)(QObject *, QtPrivate::QSlotObjectBase *, int, void *),
         _ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv);
-    __tsan_release(&postedEvents);
+    if (object != nullptr && isPosted(type, queueOf(object))) {
+        // Made before either edge: what the caller did, the slot object's
+        // making among it, happens before the call and before its deletion.
+        slot = new TOrderedSlotObject(slot);
+        __tsan_release(slot);
+        __tsan_release(queueOf(object));
+    }
     return real(object, slot, type, result);
 }
 

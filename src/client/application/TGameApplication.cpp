@@ -18,14 +18,17 @@
 #include "config/backup/TSettingsBackup.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "config/hotkeys/DefaultHotkeySets.h"
 #include "qmlcomponents/tooltip/TSharedToolTipSetup.h"
 #include "renderer/GraphicsBackend.h"
 #include "shared/crashhandler/CrashAnnotations.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/sanitizers/GraphicsDrivers.h"
 #include "shared/scenegraph/LeftoverTextures.h"
 #include "shared/startup/BackgroundPreparation.h"
 #include "sound/engine/SoundEngineProbe.h"
@@ -43,6 +46,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSurfaceFormat>
+#include <QtConcurrent>
 #include <QtDebug>
 
 #include <exception>
@@ -82,6 +86,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_pFileSystemHelper(std::make_shared<shared::TDravoFileSystemHelper>(
           dravo::shared::applicationBaseDir(), std::make_shared<::shared::TFileSystemHelper>()))
+    , m_pPlayerFileWriter(std::make_shared<::shared::TPlayerFileWriter>())
     , m_pConfig(std::make_shared<config::TDravoConfig>(*m_pFileSystemHelper))
     , m_pTranslationLoader(std::make_unique<TTranslationLoader>(m_pFileSystemHelper))
 {
@@ -110,6 +115,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     m_FirstStart = !QFileInfo::exists(m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName));
     m_pClientOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
     m_pClientOptions->setSettingsFilesHold(m_pSettingsBackup->filesHold());
+    m_pClientOptions->setPlayerFileWriter(m_pPlayerFileWriter);
     m_WindowChangeTimer.setSingleShot(true);
     m_WindowChangeTimer.setInterval(50);
     // Stored once the window has rested for the whole time, not a twentieth less.
@@ -125,10 +131,6 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     if (!unrecoveredRestore.isEmpty())
         showErrorAsPopupAndCriticalLog(unrecoveredRestore);
     m_pClientOptions->loadFromFile();
-    // A new, migrated or unreadable file is written at once; a current one is
-    // left as it is until an option changes.
-    if (m_pClientOptions->isStoredFileOutdated())
-        m_pClientOptions->saveToJsonFile();
 
     qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
     setUpGraphics();
@@ -137,6 +139,11 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     // lock, and setting a variable moves the array it walks and frees the old
     // one. The audio and TLS libraries read variables as they start.
     startBackgroundWork();
+    // A new, migrated, unreadable or corrected file is written at once, on
+    // the writer's thread; one that holds what the options use is left as
+    // it is until an option changes.
+    if (m_pClientOptions->isStoredFileOutdated())
+        m_pClientOptions->saveToJsonFile();
     m_pQmlEngine = std::make_unique<QQmlEngine>();
     m_pQmlEngine->setNetworkAccessManagerFactory(&networkAccessFactory());
     new qmlcomponents::TSharedToolTipSetup(*m_pQmlEngine);
@@ -159,6 +166,9 @@ TGameApplication::~TGameApplication()
     }
     // Done at quit already, unless the event loop never ran.
     tearDown();
+    // Every file the player's saves asked for is whole on disk when the
+    // program ends; what failed is logged by now.
+    m_pPlayerFileWriter->waitUntilIdle();
 }
 
 bool TGameApplication::notify(QObject *pReceiver, QEvent *pEvent)
@@ -210,6 +220,10 @@ void TGameApplication::startBackgroundWork()
     // The start screen plays music: whether there is a device to play it on
     // is found out while the rest of the client starts.
     sound::beginSoundEngineProbe();
+    // The keyboard's handlers, made as the client starts, read the current
+    // hotkey set, which is compared with the built-in sets as it is read:
+    // those are read beside the start.
+    QtConcurrent::run([] { config::defaultHotkeySet(QString()); });
     // The modules the client window and the login form import.
     ::shared::prepareStartUpInBackground({ QStringLiteral("QtQuick.2"), QStringLiteral("QtQuick/Window.2"),
         QStringLiteral("QtQuick/Templates.2"), QStringLiteral("QtQuick/Controls.2"),
@@ -294,7 +308,7 @@ bool TGameApplication::createClientWindow()
 void TGameApplication::createGameClient()
 {
     auto *pGameClient = new TGameClient(m_pQmlEngine.get(), m_pFileSystemHelper, m_pClientOptions, m_pConfig,
-        m_pPlaceholderItem, m_pDownloadPool, m_pSettingsBackup);
+        m_pPlaceholderItem, m_pDownloadPool, m_pSettingsBackup, m_pPlayerFileWriter);
     if (m_pPlaceholderItem != nullptr)
         m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
     m_pGameClient = pGameClient;
@@ -348,6 +362,10 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
     pDialog->setProperty("caption", qtTrId("error"));
     pDialog->setProperty("message", ErrorMessage);
     pDialog->setProperty("buttonCaption", qtTrId("ok"));
+    // Owned by the window as well as shown in it: a popup still open when the
+    // client closes (an error of the start, and then the hand-over to the
+    // launcher) goes with the window.
+    pDialog->setParent(m_pClientWindow->contentItem());
     if (auto *pItem = qobject_cast<QQuickItem *>(pDialog))
         pItem->setParentItem(m_pClientWindow->contentItem());
     component.completeCreate();
@@ -369,6 +387,10 @@ void TGameApplication::onClientPluginReadyToClose()
         onDelayedCliendWindowChanged();
         m_pClientWindow->close();
     }
+    // The client is about to end: the options with the window's last place
+    // and whatever else was asked for reach the disk before it goes on.
+    m_pClientOptions->saveToJsonFile();
+    m_pPlayerFileWriter->waitUntilIdle();
     QCoreApplication::quit();
 }
 
@@ -398,6 +420,7 @@ void TGameApplication::tearDown()
     // The window's last pictures are cached beyond it, and the software
     // scene graph would keep their textures to the end of the program.
     ::shared::freeLeftoverTextures();
+    ::shared::keepGraphicsDriversForTheLeakCheck();
 }
 
 void TGameApplication::startClientWindowChangedReactionTimer()

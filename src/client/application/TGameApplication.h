@@ -13,7 +13,8 @@ class QQuickWindow;
 
 namespace shared {
 class TDownloadPool;
-}
+class TPlayerFileWriter;
+} // namespace shared
 
 namespace dravo::shared {
 class TDravoFileSystemHelper;
@@ -91,6 +92,8 @@ private:
     QQuickWindow *m_pClientWindow = nullptr;
     QQuickItem *m_pPlaceholderItem = nullptr;
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    // Before everything that saves a player's file through it.
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pPlayerFileWriter;
     std::shared_ptr<config::TDravoConfig> m_pConfig;
     // Before the options, whose saves wait in its hold while it restores.
     std::shared_ptr<config::TSettingsBackup> m_pSettingsBackup;

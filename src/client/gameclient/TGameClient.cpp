@@ -59,6 +59,7 @@
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/crashreportsender/TCrashReportSender.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/network/TDownloadPool.h"
 #include "systemsurvey/TFrameRateTracking.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
@@ -96,9 +97,10 @@ TGameClient::TGameClient(QQmlEngine *pQmlEngine,
     std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
     std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
     QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool,
-    std::shared_ptr<config::TSettingsBackup> pSettingsBackup)
+    std::shared_ptr<config::TSettingsBackup> pSettingsBackup,
+    std::shared_ptr<::shared::TPlayerFileWriter> pPlayerFileWriter)
     : TGameClientBase(pQmlEngine, std::move(pDravoFileSystemHelper), std::move(pClientOptions),
-          std::move(pConfig), std::move(pSettingsBackup))
+          std::move(pConfig), std::move(pSettingsBackup), std::move(pPlayerFileWriter))
     , m_pPlaceholderItem(pPlaceholderItem)
     , m_pDownloadPool(std::move(pDownloadPool))
 {
@@ -332,6 +334,11 @@ void TGameClient::completeUserInterface()
     m_UserInterfaceComplete = true;
     if (m_pMainWindow != nullptr)
         m_pMainWindow->removeEventFilter(this);
+    // The start screen's panels join the login form, and ask for their hint,
+    // live numbers and boosted creature: the game window showed the start
+    // screen before it had them. The first request starts the network stack.
+    m_pGameWindowController->setStartScreenController(m_pStartScreenController.get());
+    m_pStartScreenController->onStartScreenShown();
     // Its programs would compete with the login form's first frame; the
     // description is handed over only once a session exists.
     startOperatingSystemSurvey();
@@ -442,26 +449,6 @@ void TGameClient::createStartScreenController()
         m_pConfig->getUrl(QStringLiteral("hintsUrl"), QUrl()), m_pDownloadPool, m_pClockService);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::startScreenNowDisplayed,
         &startScreen, &news::TStartScreenController::onStartScreenShown);
-    m_pGameWindowController->setStartScreenController(&startScreen);
-    // The game window showed the start screen before it had one: its hint,
-    // live numbers and boosted creature are asked for now. The first request
-    // starts the network stack, which the login form's first frame does not
-    // wait for.
-    QQuickWindow *pWindow = m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window() : nullptr;
-    if (pWindow == nullptr) {
-        startScreen.onStartScreenShown();
-        return;
-    }
-    auto pFirstFrame = std::make_shared<QMetaObject::Connection>();
-    *pFirstFrame = connect(
-        pWindow, &QQuickWindow::frameSwapped, &startScreen,
-        [pFirstFrame, pStartScreen = &startScreen] {
-            // Swapped frames can come from the render thread: the start screen asks on the main thread, once.
-            if (QObject::disconnect(*pFirstFrame))
-                QMetaObject::invokeMethod(
-                    pStartScreen, &news::TStartScreenController::onStartScreenShown, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
 }
 
 void TGameClient::createDisconnectReactions()
@@ -735,8 +722,9 @@ void TGameClient::onConfirmOrCancelExitGame(
 
 void TGameClient::quitWithoutSession()
 {
-    flushDiskData();
+    // The session's end saves its character's files: they are flushed with the rest.
     setCurrentGameSession(nullptr);
+    flushDiskData();
     emit clientReadyToClose();
 }
 
@@ -781,6 +769,9 @@ void TGameClient::flushDiskData()
     // Before initialize() there is nothing of the minimap to keep.
     if (m_pMinimapTileStorage && m_pMinimapMarkerStorage && m_pMinimapTileDiskIO)
         minimap::flushMinimapToDisk(*m_pMinimapTileStorage, *m_pMinimapMarkerStorage, *m_pMinimapTileDiskIO);
+    // Every player file asked to be saved is on disk before the client hands
+    // over or closes.
+    m_pPlayerFileWriter->waitUntilIdle();
 }
 
 void TGameClient::onOpenLauncherRequested()

@@ -249,7 +249,8 @@ public:
         std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
         std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
         QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool,
-        std::shared_ptr<config::TSettingsBackup> pSettingsBackup = nullptr);
+        std::shared_ptr<config::TSettingsBackup> pSettingsBackup = nullptr,
+        std::shared_ptr<::shared::TPlayerFileWriter> pPlayerFileWriter = nullptr);
     ~TGameClient() override;
 
     void initialize() override;
@@ -475,8 +476,9 @@ private:
     // frame.
     void initializeUserInterface();
     void completeUserInterfaceAfterTheFirstFrame();
-    // The dialogs and the steps that end the interface's construction; once,
-    // and at once when a session or a connection needs them earlier.
+    // The start screen's panels, the dialogs and the steps that end the
+    // interface's construction; once, and at once when a session or a
+    // connection needs them earlier.
     void completeUserInterface();
     // The sidebars, action bars and chat console, which the start screen does
     // not show: built once, when the first session is taken up, and kept for

@@ -31,6 +31,7 @@
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "sound/configuration/TSoundConfiguration.h"
 #include "sound/controller/TSoundController.h"
 #include "sound/engine/SoundEngineProbe.h"
@@ -73,13 +74,16 @@ const std::shared_ptr<T> &requireInitialized(const std::shared_ptr<T> &pMember, 
 TGameClientBase::TGameClientBase(QQmlEngine *pQmlEngine,
     std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
     std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
-    std::shared_ptr<config::TSettingsBackup> pSettingsBackup)
+    std::shared_ptr<config::TSettingsBackup> pSettingsBackup,
+    std::shared_ptr<::shared::TPlayerFileWriter> pPlayerFileWriter)
     : m_pQmlEngine(pQmlEngine)
     , m_pDravoFileSystemHelper(std::move(pDravoFileSystemHelper))
     , m_pClientOptions(std::move(pClientOptions))
     , m_pConfig(std::move(pConfig))
     , m_pSettingsBackup(pSettingsBackup ? std::move(pSettingsBackup)
                                         : std::make_shared<config::TSettingsBackup>(m_pDravoFileSystemHelper))
+    , m_pPlayerFileWriter(
+          pPlayerFileWriter ? std::move(pPlayerFileWriter) : std::make_shared<::shared::TPlayerFileWriter>())
     , m_pSpellInfoStorage(std::make_shared<game::TSpellInfoStorage>())
     , m_pPassiveAbilityInfoStorage(std::make_shared<const game::TPassiveAbilityInfoStorage>())
 {
@@ -246,8 +250,9 @@ void TGameClientBase::createMinimapDiskIO()
     using minimap::TMinimapDiskIOAsync;
     using minimap::TMinimapMarkerStorage;
     using minimap::TMinimapTileStorage;
-    m_pMinimapTileDiskIO =
-        std::make_shared<TMinimapDiskIOAsync>(m_pDravoFileSystemHelper, m_pSettingsBackup->filesHold());
+    // The minimap's files wait in line with the other player files'.
+    m_pMinimapTileDiskIO = std::make_shared<TMinimapDiskIOAsync>(
+        m_pDravoFileSystemHelper, m_pSettingsBackup->filesHold(), m_pPlayerFileWriter);
     m_pMinimapManager = std::make_shared<minimap::TMinimapManager>(m_pCyclopediaMapStaticDataStorage);
     m_pQmlEngine->rootContext()->setContextProperty(
         QStringLiteral("MinimapManager"), m_pMinimapManager.get());

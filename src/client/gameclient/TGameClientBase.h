@@ -11,6 +11,10 @@
 class QQmlEngine;
 class QQuickWindow;
 
+namespace shared {
+class TPlayerFileWriter;
+}
+
 namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
@@ -84,11 +88,13 @@ class TGameClientBase : public QObject {
     Q_OBJECT
 
 public:
-    // Without the application's settings backup, the client keeps one of its own.
+    // Without the application's settings backup or player files' writer, the
+    // client keeps one of its own.
     TGameClientBase(QQmlEngine *pQmlEngine,
         std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
         std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
-        std::shared_ptr<config::TSettingsBackup> pSettingsBackup = nullptr);
+        std::shared_ptr<config::TSettingsBackup> pSettingsBackup = nullptr,
+        std::shared_ptr<::shared::TPlayerFileWriter> pPlayerFileWriter = nullptr);
     ~TGameClientBase() override;
 
     virtual void initialize();
@@ -159,6 +165,7 @@ protected:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<config::TDravoConfig> m_pConfig;
     std::shared_ptr<config::TSettingsBackup> m_pSettingsBackup;
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pPlayerFileWriter;
     std::shared_ptr<assets::TAssetAsyncLoader> m_pAssetAsyncLoader;
     std::shared_ptr<assets::TAssetManager> m_pAssetManager;
     std::shared_ptr<assets::TAssetFileSystemHelper> m_pAssetFileSystemHelper;

@@ -214,6 +214,7 @@ game::TGameSessionDependencies TGameClient::gameSessionDependencies()
     dependencies.pAppearanceInstanceFactory = m_pAppearanceInstanceFactory;
     dependencies.pClientOptions = m_pClientOptions;
     dependencies.pSettingsFilesHold = m_pSettingsBackup->filesHold();
+    dependencies.pPlayerFileWriter = m_pPlayerFileWriter;
     dependencies.pClockService = m_pClockService;
     dependencies.pItemPriceStorage = m_pItemPriceStorage;
     dependencies.pUrlTools = std::make_shared<shared::TDravoUrlTools>();

@@ -4,13 +4,16 @@
 #include "config/backup/TSettingsFilesHold.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
+#include "shared/dravofilesystemhelper/EDirectory.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QDebug>
 #include <QJsonDocument>
+#include <QPointer>
 
 #include <algorithm>
 #include <optional>
@@ -20,10 +23,12 @@ namespace dravo::config {
 
 TCharacterConfigurationManager::TCharacterConfigurationManager(
     std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<TSettingsFilesHold> pSettingsFilesHold)
+    std::shared_ptr<TSettingsFilesHold> pSettingsFilesHold,
+    std::shared_ptr<::shared::TPlayerFileWriter> pWriter)
     : m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pSettingsFilesHold(
           pSettingsFilesHold ? std::move(pSettingsFilesHold) : std::make_shared<TSettingsFilesHold>())
+    , m_pWriter(pWriter ? std::move(pWriter) : std::make_shared<::shared::TPlayerFileWriter>())
 {
     if (!m_pFileSystemHelper)
         throw std::logic_error("TCharacterConfigurationManager needs the file-system helper");
@@ -74,6 +79,10 @@ void TCharacterConfigurationManager::onConfigurationChanged()
 
 void TCharacterConfigurationManager::loadConfigurationForCharacter(std::uint32_t characterId)
 {
+    // The files are read as the saves asked for before leave them, this
+    // session's and the one's before.
+    if (!m_pWriter->isIdle())
+        waitUntilSaved();
     m_characterId = characterId;
     if (m_characterId != 0) {
         try {
@@ -111,7 +120,7 @@ std::optional<QJsonObject> TCharacterConfigurationManager::readPart(const IChara
     try {
         filePath = partFilePath(part);
     } catch (const std::runtime_error &) {
-        // Already reported for the whole directory.
+        // A part whose name would leave the folder has no file.
         return std::nullopt;
     }
     m_unreadablePartFiles.erase(filePath);
@@ -131,36 +140,98 @@ std::optional<QJsonObject> TCharacterConfigurationManager::readPart(const IChara
 
 void TCharacterConfigurationManager::saveConfiguration()
 {
-    try {
-        writeConfiguration();
-    } catch (const std::runtime_error &error) {
-        reportError(QStringLiteral("Error while writing character configuration. %1")
-                        .arg(QString::fromUtf8(error.what())));
-    }
+    queueSave(nullptr);
+}
+
+void TCharacterConfigurationManager::waitUntilSaved()
+{
+    m_pWriter->waitUntilIdle();
 }
 
 void TCharacterConfigurationManager::writeConfiguration()
 {
+    const auto pFailures = std::make_shared<QStringList>();
+    queueSave(pFailures);
+    waitUntilSaved();
+    if (!pFailures->isEmpty())
+        throw std::runtime_error(pFailures->join(QLatin1Char('\n')).toStdString());
+}
+
+namespace {
+
+struct TPartFile {
+    QString filePath;
+    QJsonDocument document;
+    bool keepUnreadable = false;
+};
+
+} // namespace
+
+void TCharacterConfigurationManager::queueSave(const std::shared_ptr<QStringList> &pFailures)
+{
     if (!m_changed || m_characterId == 0)
         return;
-    m_pFileSystemHelper->getCharacterDataDirectory(QString::number(m_characterId));
+    std::vector<TPartFile> files;
+    QStringList filePaths;
+    for (const auto &pPart : m_parts) {
+        const QString filePath = partFilePath(*pPart);
+        files.push_back({ filePath, QJsonDocument(pPart->saveConfiguration()),
+            m_unreadablePartFiles.erase(filePath) != 0 });
+        filePaths.append(filePath);
+    }
+    m_changed = false;
+    const QString directory = QString::number(m_characterId);
     // Each part replaces its file whole, but one after the other, not all as
     // one: the parts are read each on its own and keep their defaults without
     // a file, so a save stopped between two leaves every part as one of two
     // saves of a few milliseconds apart had it. A journal as the restore's
     // would cost every save of a character two more syncs.
-    QStringList failures;
-    for (const auto &pPart : m_parts) {
+    // The answer comes only while this manager lives.
+    auto job = [this, pFileSystemHelper = m_pFileSystemHelper, directory, files,
+                   pFailures]() -> std::function<void()> {
+        QStringList failures;
+        QStringList stillUnreadable;
         try {
-            savePart(*pPart);
+            pFileSystemHelper->getCharacterDataDirectory(directory);
+            for (const TPartFile &file : files) {
+                try {
+                    if (file.keepUnreadable)
+                        keepUnreadableFile(*pFileSystemHelper->getFileSystemHelper(), file.filePath);
+                    pFileSystemHelper->writeJsonFile(file.filePath, file.document);
+                } catch (const std::runtime_error &error) {
+                    failures.append(QString::fromUtf8(error.what()));
+                    if (file.keepUnreadable)
+                        stillUnreadable.append(file.filePath);
+                }
+            }
         } catch (const std::runtime_error &error) {
             failures.append(QString::fromUtf8(error.what()));
         }
-    }
+        return
+            [this, failures, stillUnreadable, pFailures] { onSaved(failures, stillUnreadable, pFailures); };
+    };
+    // While a backup is restored the parts wait as they are now: the session
+    // may be over when the restore ends.
+    m_pSettingsFilesHold->saveOrWait(filePaths,
+        [pWriter = m_pWriter,
+            key = m_pFileSystemHelper->getFilePath(shared::EDirectory::CHARACTER_DATA, directory), job,
+            pManager = QPointer(this)] { pWriter->save(key, job, pManager.data()); });
+}
+
+void TCharacterConfigurationManager::onSaved(const QStringList &failures, const QStringList &stillUnreadable,
+    const std::shared_ptr<QStringList> &pFailures)
+{
+    if (failures.isEmpty())
+        return;
     // Whatever could not be written is tried again at the next save.
-    m_changed = !failures.isEmpty();
-    if (!failures.isEmpty())
-        throw std::runtime_error(failures.join(QLatin1Char('\n')).toStdString());
+    m_changed = true;
+    for (const QString &filePath : stillUnreadable)
+        m_unreadablePartFiles.insert(filePath);
+    if (pFailures)
+        pFailures->append(failures);
+    else
+        reportError(QStringLiteral("Error while writing character configuration. %1")
+                        .arg(failures.join(QLatin1Char('\n'))));
 }
 
 bool TCharacterConfigurationManager::isPartFileUnreadable(const ICharacterConfigurationBase &part) const
@@ -170,22 +241,6 @@ bool TCharacterConfigurationManager::isPartFileUnreadable(const ICharacterConfig
     } catch (const std::runtime_error &) {
         return false;
     }
-}
-
-void TCharacterConfigurationManager::savePart(const ICharacterConfigurationBase &part)
-{
-    const QString filePath = partFilePath(part);
-    const bool keepUnreadable = m_unreadablePartFiles.count(filePath) != 0;
-    // While a backup is restored the part waits as it is now: the session
-    // may be over when the restore ends.
-    m_pSettingsFilesHold->saveOrWait({ filePath },
-        [pFileSystemHelper = m_pFileSystemHelper, filePath, keepUnreadable,
-            document = QJsonDocument(part.saveConfiguration())] {
-            if (keepUnreadable)
-                keepUnreadableFile(*pFileSystemHelper->getFileSystemHelper(), filePath);
-            pFileSystemHelper->writeJsonFile(filePath, document);
-        });
-    m_unreadablePartFiles.erase(filePath);
 }
 
 void TCharacterConfigurationManager::keepUnreadableFile(
@@ -203,9 +258,9 @@ void TCharacterConfigurationManager::keepUnreadableFile(
 
 QString TCharacterConfigurationManager::partFilePath(const ICharacterConfigurationBase &part) const
 {
-    const QDir directory = m_pFileSystemHelper->getCharacterDataDirectory(QString::number(m_characterId));
-    return m_pFileSystemHelper->getFilePathInDirectory(
-        directory, part.getConfigurationName() + QStringLiteral(".json"));
+    // Without the disk: the folder is made where the files are read and written.
+    return m_pFileSystemHelper->getFilePath(shared::EDirectory::CHARACTER_DATA,
+        QStringLiteral("%1/%2.json").arg(m_characterId).arg(part.getConfigurationName()));
 }
 
 void TCharacterConfigurationManager::reportError(const QString &text)

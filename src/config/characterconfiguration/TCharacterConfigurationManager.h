@@ -16,7 +16,8 @@
 
 namespace shared {
 class TFileSystemHelper;
-}
+class TPlayerFileWriter;
+} // namespace shared
 
 namespace dravo::shared {
 class TDravoFileSystemHelper;
@@ -33,10 +34,12 @@ class TSettingsFilesHold;
 // Every load starts from the parts' defaults, so that a character whose files
 // are missing or incomplete never takes over settings of the character loaded
 // before. Parts are written when another character is loaded and when the
-// manager is destroyed with its session. A part that cannot be written stays
-// marked as changed, and a part file that could not be read is kept aside
-// before it is replaced. While a settings backup is restored, the writes wait
-// in the settings files' hold.
+// manager is destroyed with its session: their content is taken then, and
+// written on the player files' writer (the program's, or one of the
+// manager's own); a load reads the files once those writes have landed. A
+// part that cannot be written is marked as changed again and reported, and a
+// part file that could not be read is kept aside before it is replaced. While
+// a settings backup is restored, the writes wait in the settings files' hold.
 //
 // The features register their parts when the session makes its storages; the
 // manager knows them only as parts, so it stands below every feature.
@@ -45,7 +48,8 @@ class TCharacterConfigurationManager : public QObject {
 
 public:
     explicit TCharacterConfigurationManager(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
-        std::shared_ptr<TSettingsFilesHold> pSettingsFilesHold = nullptr);
+        std::shared_ptr<TSettingsFilesHold> pSettingsFilesHold = nullptr,
+        std::shared_ptr<::shared::TPlayerFileWriter> pWriter = nullptr);
     ~TCharacterConfigurationManager() override;
 
     // Parts are read and written in the order they were registered; one
@@ -59,12 +63,17 @@ public:
     template<typename TPart>
     std::shared_ptr<TPart> getPart() const;
 
-    // Failures are reported to the player and the log.
+    // Failures are reported to the player and the log once the writer has
+    // tried, on this object's thread.
     virtual void saveConfiguration();
-    // As saveConfiguration, but a failure to write the character's folder or
-    // any part reaches the caller as std::runtime_error naming them: a caller
-    // that goes on to use the files must not take older ones for current.
+    // As saveConfiguration, but it waits for the files, and a failure to write
+    // the character's folder or any part reaches the caller as
+    // std::runtime_error naming them: a caller that goes on to use the files
+    // must not take older ones for current.
     void writeConfiguration();
+    // Blocks until the saves asked for have landed and their failures have
+    // been reported; with the program's writer, those of every player file.
+    void waitUntilSaved();
     virtual void loadConfigurationForCharacter(std::uint32_t characterId);
     virtual bool isConfigurationLoaded() const;
     virtual std::shared_ptr<TSidebarOptions> getSidebarOptions() const;
@@ -98,13 +107,19 @@ private:
     void loadPart(ICharacterConfigurationBase &part, const QJsonObject &defaults);
     // The object of the part's file; nothing when the file is missing or cannot be read.
     std::optional<QJsonObject> readPart(const ICharacterConfigurationBase &part);
-    void savePart(const ICharacterConfigurationBase &part);
+    // Takes every part as it is now and queues their files; the failures go
+    // to the list when one is given, and to the player otherwise.
+    void queueSave(const std::shared_ptr<QStringList> &pFailures);
+    void onSaved(const QStringList &failures, const QStringList &stillUnreadable,
+        const std::shared_ptr<QStringList> &pFailures);
     static void keepUnreadableFile(const ::shared::TFileSystemHelper &files, const QString &filePath);
     void reportError(const QString &text);
 
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
     // Never empty: without a restore to wait for, one that is never held.
     std::shared_ptr<TSettingsFilesHold> m_pSettingsFilesHold;
+    // Never empty either.
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter;
     // The parts in the order they are read and written.
     std::vector<std::shared_ptr<ICharacterConfigurationBase>> m_parts;
     // What each part held when it was registered, in the same order.

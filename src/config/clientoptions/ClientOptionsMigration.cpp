@@ -369,6 +369,11 @@ bool isOlderClientOptionsVersion(const QJsonObject &document)
     return version >= -1 && version < CurrentClientOptionsVersion;
 }
 
+bool isCurrentClientOptionsVersion(const QJsonObject &document)
+{
+    return readVersion(document) == CurrentClientOptionsVersion;
+}
+
 QJsonObject migrateClientOptions(QJsonObject document)
 {
     // Step k raises version k to k + 1; versions -1 and 0 both start at the first step.

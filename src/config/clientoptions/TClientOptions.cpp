@@ -5,14 +5,17 @@
 #include "config/clientoptions/ClientOptionsSections.h"
 #include "config/hotkeys/DefaultHotkeySets.h"
 #include "config/hotkeys/HotkeyOptionsJson.h"
-#include "config/hotkeys/TKeySequenceTextReader.h"
 #include "input/schemes/SchemeListModelIndex.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
 
+#include <QJsonArray>
+
 #include <algorithm>
+#include <cmath>
 #include <cryptopp/zlib.h>
 #include <limits>
 #include <stdexcept>
@@ -82,6 +85,51 @@ void clamp(std::unordered_map<EClientOption, T> &values, EClientOption option, T
 {
     T &value = values.at(option);
     value = std::min(std::max(value, minimum), maximum);
+}
+
+bool sameValueInUse(const QJsonValue &read, const QJsonValue &used);
+
+// Whether every member the file holds is used as it stands. A member the
+// file lacks was not read, so it makes no difference; one the options would
+// not write back as it is (a value out of range or of another type, a name
+// they do not know or write otherwise) does.
+bool holdsOnlyValuesInUse(const QJsonObject &read, const QJsonObject &used)
+{
+    for (auto member = read.begin(); member != read.end(); ++member) {
+        const auto inUse = used.constFind(member.key());
+        if (inUse == used.constEnd() || !sameValueInUse(member.value(), inUse.value()))
+            return false;
+    }
+    return true;
+}
+
+bool sameValueInUse(const QJsonValue &read, const QJsonValue &used)
+{
+    // Values the document shares with the file are told equal at once.
+    if (read == used)
+        return true;
+    if (read.isObject() && used.isObject())
+        return holdsOnlyValuesInUse(read.toObject(), used.toObject());
+    if (read.isArray() && used.isArray()) {
+        const QJsonArray readArray = read.toArray();
+        const QJsonArray usedArray = used.toArray();
+        if (readArray.size() != usedArray.size())
+            return false;
+        for (int index = 0; index < readArray.size(); ++index) {
+            if (!sameValueInUse(readArray.at(index), usedArray.at(index)))
+                return false;
+        }
+        return true;
+    }
+    if (read.isDouble() && used.isDouble()) {
+        // A real option is used at single precision: 0.4 in the file is the
+        // 0.4f in use, which is written back as 0.4000000059604645.
+        const double number = read.toDouble();
+        return number == used.toDouble() ||
+            (number != std::trunc(number) &&
+                static_cast<float>(number) == static_cast<float>(used.toDouble()));
+    }
+    return read == used;
 }
 
 const std::vector<EControlButton> DefaultEnabledButtons {
@@ -346,9 +394,8 @@ void TClientOptions::setCurrentHotkeySetBindings(const THotkeyBindingTables &bin
 
 THotkeyBindingTables TClientOptions::getCurrentHotkeySetBindings() const
 {
-    const THotkeySets &sets = m_hotkeyOptions.getHotkeySets();
-    const auto set = sets.find(m_hotkeyOptions.getCurrentHotkeySetName());
-    return set == sets.end() ? THotkeyBindingTables() : set->second.bindingTables;
+    const THotkeySet *pSet = m_hotkeyOptions.currentHotkeySet();
+    return pSet == nullptr ? THotkeyBindingTables() : pSet->bindingTables;
 }
 
 void TClientOptions::setChatOptions(const TChatOptions &options)
@@ -429,6 +476,9 @@ void TClientOptions::loadFromFile()
         completeHotkeySets();
         return;
     }
+    // The file is read as the saves asked for before leave it.
+    if (m_savingPlayerOptions)
+        waitUntilSaved();
     try {
         const QJsonDocument stored = m_pFileSystemHelper->readClientOptions();
         m_storedPlayerOptions = stored;
@@ -444,6 +494,12 @@ void TClientOptions::loadFromFile()
         applyJsonObject(QJsonObject());
     }
     completeHotkeySets();
+    // The hotkey sets not read yet are in use as the file holds them: each is
+    // written back as it was read once a save comes after its first use.
+    if (!m_storedFileOutdated && m_storedPlayerOptions &&
+        isCurrentClientOptionsVersion(m_storedPlayerOptions->object()))
+        m_storedFileOutdated = !holdsOnlyValuesInUse(
+            m_storedPlayerOptions->object(), documentOf(EUnreadSets::AsStored).object());
 }
 
 bool TClientOptions::isStoredFileOutdated() const
@@ -464,9 +520,10 @@ void TClientOptions::loadTutorialOptions()
 {
     if (!m_pFileSystemHelper)
         return;
-    // What the last save could not write would be lost with the tutorial's
-    // options in place: it is kept until a save writes it.
-    if (m_lastSaveFailed && !isTutorialOptionsModeActive())
+    // What the last save could not write, or has not written yet, would be
+    // lost with the tutorial's options in place: it is kept until a save
+    // writes it.
+    if ((m_lastSaveFailed || m_savingPlayerOptions) && !isTutorialOptionsModeActive())
         m_unsavedPlayerOptions = toJsonDocument();
     try {
         const QJsonObject document =
@@ -530,6 +587,11 @@ QStringList TClientOptions::applyJsonObject(const QJsonObject &document)
 
 QJsonDocument TClientOptions::toJsonDocument() const
 {
+    return documentOf(EUnreadSets::Read);
+}
+
+QJsonDocument TClientOptions::documentOf(EUnreadSets unreadHotkeySets) const
+{
     QJsonObject options;
     writeBoolOptionsToJson(options);
     writeIntOptionsToJson(options);
@@ -540,7 +602,7 @@ QJsonDocument TClientOptions::toJsonDocument() const
     QJsonObject document {
         { QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_clientWindowOptions) },
         { QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_buttonBarOptions) },
-        { QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions) },
+        { QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions, unreadHotkeySets) },
         { QStringLiteral("chatOptions"), chatOptionsToJson(m_chatOptions) },
         { QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_whiteBlacklistOptions) },
         { QStringLiteral("survey"), surveyInvitationOptionsToJson(m_surveyInvitationOptions) },
@@ -572,6 +634,17 @@ void TClientOptions::setSettingsFilesHold(std::shared_ptr<TSettingsFilesHold> pS
     m_pSettingsFilesHold = std::move(pSettingsFilesHold);
 }
 
+void TClientOptions::setPlayerFileWriter(std::shared_ptr<::shared::TPlayerFileWriter> pWriter)
+{
+    m_pWriter = std::move(pWriter);
+}
+
+void TClientOptions::waitUntilSaved()
+{
+    if (m_pWriter)
+        m_pWriter->waitUntilIdle();
+}
+
 void TClientOptions::saveToJsonFile()
 {
     if (m_pFileSystemHelper && m_pSettingsFilesHold && m_pSettingsFilesHold->isHeld()) {
@@ -584,54 +657,108 @@ void TClientOptions::saveToJsonFile()
             [this] { saveToJsonFile(); }, this);
         return;
     }
-    try {
-        writeToJsonFile();
-    } catch (const std::runtime_error &error) {
-        emit failedToSaveClientOptions(QString::fromUtf8(error.what()));
-    }
+    queueSave(EFailureReport::Signal);
 }
 
 void TClientOptions::writeToJsonFile()
+{
+    queueSave(EFailureReport::Caller);
+    waitUntilSaved();
+    if (m_lastSaveFailed)
+        throw std::runtime_error(m_lastSaveError.toStdString());
+}
+
+namespace {
+
+// Where the unreadable file went; empty when there was nothing to keep.
+QString keepUnreadableOptionsFile(const shared::TDravoFileSystemHelper &files)
+{
+    const QString path = files.getConfigurationFilePath(ClientOptionsFileName);
+    const auto pFiles = files.getFileSystemHelper();
+    const QByteArray content = pFiles->readFileIfExists(path);
+    if (content.isEmpty())
+        return {};
+    const QString keptPath = path + QStringLiteral(".unreadable-") +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    pFiles->writeFile(keptPath, content);
+    return keptPath;
+}
+
+} // namespace
+
+void TClientOptions::queueSave(EFailureReport failure)
 {
     // The tutorial's own options are never written; the player's that could not
     // be written before the tutorial began are tried again.
     if (!m_pFileSystemHelper || (isTutorialOptionsModeActive() && !m_unsavedPlayerOptions))
         return;
-    try {
-        // A file that could not be read is never overwritten before it is kept.
-        if (m_keepUnreadableFileOnSave)
-            keepUnreadableOptionsFile();
-        const QJsonDocument document =
-            isTutorialOptionsModeActive() ? *m_unsavedPlayerOptions : toJsonDocument();
-        if (document != m_storedPlayerOptions) {
-            m_storedPlayerOptions.reset();
-            m_pFileSystemHelper->writeClientOptions(document);
-            m_storedPlayerOptions = document;
+    const QJsonDocument document = isTutorialOptionsModeActive() ? *m_unsavedPlayerOptions : toJsonDocument();
+    // A file that could not be read is never overwritten before it is kept.
+    const bool keepUnreadableFile = std::exchange(m_keepUnreadableFileOnSave, false);
+    if (!keepUnreadableFile) {
+        if (m_savingPlayerOptions ? document == *m_savingPlayerOptions : document == m_storedPlayerOptions) {
+            // What the file holds, or will hold once the save under way lands.
+            if (!m_savingPlayerOptions) {
+                m_lastSaveFailed = false;
+                m_unsavedPlayerOptions.reset();
+            }
+            return;
         }
-        m_lastSaveFailed = false;
-        m_unsavedPlayerOptions.reset();
-    } catch (const std::runtime_error &error) {
-        m_lastSaveFailed = true;
-        throw std::runtime_error(QStringLiteral("Dravo could not save your configuration:\n%1")
-                                     .arg(QString::fromUtf8(error.what()))
-                                     .toStdString());
     }
+    if (!m_pWriter)
+        m_pWriter = std::make_shared<::shared::TPlayerFileWriter>();
+    m_savingPlayerOptions = document;
+    auto job = [this, pFiles = m_pFileSystemHelper, document, keepUnreadableFile,
+                   loadingErrorText = m_loadingErrorText, failure]() -> std::function<void()> {
+        QString keptPath;
+        QString error;
+        try {
+            if (keepUnreadableFile)
+                keptPath = keepUnreadableOptionsFile(*pFiles);
+        } catch (const std::runtime_error &keepError) {
+            error = QString::fromUtf8(keepError.what());
+        }
+        const bool keepFailed = !error.isEmpty();
+        try {
+            if (!keepFailed)
+                pFiles->writeClientOptions(document);
+        } catch (const std::runtime_error &writeError) {
+            error = QString::fromUtf8(writeError.what());
+        }
+        return [=] { onSaved(document, error, keepFailed, keptPath, loadingErrorText, failure); };
+    };
+    // A save that keeps the unreadable file first is never replaced by a
+    // later one, which would write over the file without keeping it.
+    if (keepUnreadableFile)
+        m_pWriter->run(std::move(job), this);
+    else
+        m_pWriter->save(
+            m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName), std::move(job), this);
 }
 
-void TClientOptions::keepUnreadableOptionsFile()
+void TClientOptions::onSaved(const QJsonDocument &document, const QString &error, bool keepFailed,
+    const QString &keptPath, const QString &loadingErrorText, EFailureReport failure)
 {
-    const QString path = m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName);
-    const auto files = m_pFileSystemHelper->getFileSystemHelper();
-    const QByteArray content = files->readFileIfExists(path);
-    if (!content.isEmpty()) {
-        const QString keptPath = path + QStringLiteral(".unreadable-") +
-            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        files->writeFile(keptPath, content);
+    if (m_savingPlayerOptions == document)
+        m_savingPlayerOptions.reset();
+    if (!keptPath.isEmpty())
         emit failedToLoadClientOptions(
             QStringLiteral("Dravo could not load your configuration:\n%1\nThe file was kept as \"%2\".")
-                .arg(m_loadingErrorText, keptPath));
+                .arg(loadingErrorText, keptPath));
+    if (error.isEmpty()) {
+        m_storedPlayerOptions = document;
+        m_lastSaveFailed = false;
+        if (m_unsavedPlayerOptions == document)
+            m_unsavedPlayerOptions.reset();
+        return;
     }
-    m_keepUnreadableFileOnSave = false;
+    if (keepFailed)
+        m_keepUnreadableFileOnSave = true;
+    m_storedPlayerOptions.reset();
+    m_lastSaveFailed = true;
+    m_lastSaveError = QStringLiteral("Dravo could not save your configuration:\n%1").arg(error);
+    if (failure == EFailureReport::Signal)
+        emit failedToSaveClientOptions(m_lastSaveError);
 }
 
 void TClientOptions::writeBoolOptionsToJson(QJsonObject &options) const
@@ -713,40 +840,9 @@ void TClientOptions::writeDateTimeOptionsToJson(QJsonObject &options) const
 
 void TClientOptions::completeHotkeySets()
 {
-    const THotkeySet &globalShortcuts = defaultHotkeySet(QStringLiteral("GlobalShortcuts"));
-    const bool withCtrl = getBoolOption(EClientOption::rotateWithCtrl);
-    const bool withShift = getBoolOption(EClientOption::rotateWithShift);
-    const bool withAlt = getBoolOption(EClientOption::rotateWithAlt);
-
-    TKeySequenceTextReader keys;
-    for (auto &set : m_hotkeyOptions.getHotkeySets()) {
-        // Nothing of the global shortcuts would be added to a built-in set.
-        if (isBuiltInHotkeySet(set.first, set.second.bindingTables))
-            continue;
-        for (const TChatMode chatMode : { ChatModeOff, ChatModeOn }) {
-            std::set<QKeySequence> usedKeys;
-            std::set<QString> usedActions;
-            std::vector<QKeySequence> walkKeys;
-            for (const THotkeyBinding &binding : set.second.bindingTables[chatMode].get<TByTableOrder>()) {
-                usedKeys.insert(binding.keySequence);
-                usedActions.insert(binding.setting.action);
-                if (isStraightWalkAction(binding.setting.action))
-                    walkKeys.push_back(binding.keySequence);
-            }
-            usedKeys.merge(rotationKeySequences(walkKeys, withCtrl, withShift, withAlt, keys));
-
-            const auto defaults = globalShortcuts.bindingTables.find(chatMode);
-            if (defaults == globalShortcuts.bindingTables.end())
-                continue;
-            for (const THotkeyBinding &binding : defaults->second.get<TByTableOrder>()) {
-                if (!binding.setting.action.isEmpty() && usedActions.count(binding.setting.action) == 0 &&
-                    usedKeys.count(binding.keySequence) == 0)
-                    m_hotkeyOptions.setHotkey(set.first, chatMode, binding.keySequence, binding.setting);
-            }
-        }
-    }
-
-    if (m_hotkeyOptions.getHotkeySets().empty()) {
+    m_hotkeyOptions.completeHotkeySets(THotkeySetCompletion { getBoolOption(EClientOption::rotateWithCtrl),
+        getBoolOption(EClientOption::rotateWithShift), getBoolOption(EClientOption::rotateWithAlt) });
+    if (m_hotkeyOptions.hotkeySetNames().isEmpty()) {
         for (const char *vocation : { "Knight", "Paladin", "Sorcerer", "Druid" }) {
             const QString name = QString::fromLatin1(vocation);
             m_hotkeyOptions.getHotkeySets()[name] = loadDefaultHotkeySet(name);

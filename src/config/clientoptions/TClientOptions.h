@@ -26,7 +26,13 @@ namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
 
+namespace shared {
+class TPlayerFileWriter;
+}
+
 namespace dravo::config {
+
+enum class EUnreadSets;
 
 class TSettingsFilesHold;
 
@@ -83,10 +89,12 @@ public:
     virtual void setPinnedCharacters(const TPinnedCharacters &pinnedCharacters);
     virtual const TPinnedCharacters &getPinnedCharacters() const;
     virtual void copyOptionValuesFrom(const TClientOptions &other);
+    // Reads the player's file once the saves of it asked for have landed.
     virtual void loadFromFile();
-    // Whether the file the last load read is missing, of an older layout or
-    // unreadable, so that saving would write it anew even with no option
-    // changed; a start saves only then.
+    // Whether the file the last load read is missing, of an older layout,
+    // unreadable, or holds what the options do not use as it stands (a value
+    // they corrected, a name they do not know), so that saving would write
+    // it anew even with no option changed; a start saves only then.
     bool isStoredFileOutdated() const;
     virtual void loadTutorialOptions();
     // Applies the document whole; hotkey bindings that cannot be read are left
@@ -118,10 +126,17 @@ public:
     void resetToDefaults(bool keepSoundOptions);
     // While a settings backup is restored, the saves wait in the hold.
     void setSettingsFilesHold(std::shared_ptr<TSettingsFilesHold> pSettingsFilesHold);
+    // The writer the program's player files share; until one is given, the
+    // options have a writer of their own.
+    void setPlayerFileWriter(std::shared_ptr<::shared::TPlayerFileWriter> pWriter);
+    // Blocks until the saves asked for have landed and their failures have
+    // been told; with the program's writer, those of every player file.
+    void waitUntilSaved();
 
-    // As saveToJsonFile, but a failure reaches the caller as std::runtime_error
-    // with the text the signal would carry: a caller that goes on to use the
-    // file on disk must not take the older one for the current options.
+    // As saveToJsonFile, but it waits for the file, and a failure reaches the
+    // caller as std::runtime_error with the text the signal would carry: a
+    // caller that goes on to use the file on disk must not take the older
+    // one for the current options.
     void writeToJsonFile();
 
 signals:
@@ -159,6 +174,8 @@ signals:
     void containerOptionsChanged();
 
 public slots:
+    // Takes the options as they are now and writes them on the player files'
+    // writer; a failure is told by failedToSaveClientOptions on this thread.
     virtual void saveToJsonFile();
     void consolidateSignalsAndEnqueueOptionSetSignalsForEmit(dravo::config::EClientOption OptionID);
 
@@ -167,11 +184,19 @@ protected:
 
 private:
     void connectConsolidationTimers();
+    // The document with the hotkey sets not read yet written as asked.
+    QJsonDocument documentOf(EUnreadSets unreadHotkeySets) const;
     QStringList applyJsonObject(const QJsonObject &document);
     void recordLoadingFailure(const QString &text);
     // As setHotkeyOptions, for options read just now that are not needed afterwards.
     void takeHotkeyOptions(THotkeyOptions &&options);
-    void keepUnreadableOptionsFile();
+    // Where a failure goes: to failedToSaveClientOptions, or to the caller that waits.
+    enum class EFailureReport { Signal, Caller };
+    // Queues the save of the options as they are now, unless the file will
+    // hold them anyway.
+    void queueSave(EFailureReport failure);
+    void onSaved(const QJsonDocument &document, const QString &error, bool keepFailed,
+        const QString &keptPath, const QString &loadingErrorText, EFailureReport failure);
     template<typename T>
     void setOption(std::unordered_map<EClientOption, T> &values, EClientOption option, const T &value);
 
@@ -193,17 +218,21 @@ private:
     bool m_keepUnreadableFileOnSave = false;
     QString m_loadingErrorText;
     bool m_lastSaveFailed = false;
+    QString m_lastSaveError;
     // The player's options, held while the tutorial's are in force because the
-    // save before the tutorial failed: the next save writes them, and leaving
-    // the tutorial brings them back instead of the older file.
+    // save before the tutorial failed or had not landed yet: the next save
+    // writes them, and leaving the tutorial brings them back instead of the
+    // older file.
     std::optional<QJsonDocument> m_unsavedPlayerOptions;
     // What the player's file holds, as last read or written: a save of the
-    // same document leaves the file alone (every start saves at once, and
-    // writing the file waits for the disk).
+    // same document leaves the file alone (writing the file waits for the disk).
     std::optional<QJsonDocument> m_storedPlayerOptions;
+    // The last document asked to be written, until its save has answered.
+    std::optional<QJsonDocument> m_savingPlayerOptions;
     bool m_storedFileOutdated = true;
     int m_clientOptionsMode = 0;
     std::shared_ptr<TSettingsFilesHold> m_pSettingsFilesHold;
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter;
     std::array<QTimer, NumberOfOptionGroups> m_consolidationTimers;
 };
 

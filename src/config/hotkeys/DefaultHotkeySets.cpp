@@ -96,10 +96,8 @@ THotkeyBindingTables mergeHotkeyBindings(const THotkeyBindingTables &base, const
     THotkeyBindingTables merged = base;
     for (const auto &table : added) {
         THotkeyBindingTable &target = merged[table.first];
-        for (const THotkeyBinding &binding : table.second.get<TByTableOrder>()) {
-            target.get<TByKeySequence>().erase(binding.keySequence);
-            target.get<TByTableOrder>().push_back(binding);
-        }
+        for (const THotkeyBinding &binding : table.second.get<TByTableOrder>())
+            bindHotkey(target, binding.keySequence, binding.setting);
     }
     return merged;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -38,8 +39,8 @@ QString useTypeName(EHotkeyUseObjectType useType)
     return index < UseTypeNames.size() ? QString(UseTypeNames[index]) : QString();
 }
 
-void readBindings(const QJsonArray &bindings, const QString &setName, TChatMode chatMode,
-    THotkeyOptions &options, TKeySequenceTextReader &keys, QStringList &problems)
+void readBindings(const QJsonArray &bindings, THotkeyBindingTable &table, TKeySequenceTextReader &keys,
+    QStringList &problems)
 {
     for (const QJsonValue &element : bindings) {
         const QJsonObject binding = element.toObject();
@@ -48,8 +49,8 @@ void readBindings(const QJsonArray &bindings, const QString &setName, TChatMode 
             continue;
         const QKeySequence keySequence = keys.read(binding.value(KeySequenceKey).toString());
         try {
-            options.setHotkey(setName, chatMode, keySequence,
-                hotkeyActionSettingFromJson(binding.value(ActionSettingKey).toObject()));
+            bindHotkey(
+                table, keySequence, hotkeyActionSettingFromJson(binding.value(ActionSettingKey).toObject()));
         } catch (const std::runtime_error &error) {
             problems.append(keySequence.toString(QKeySequence::PortableText) + QStringLiteral(": ") +
                 QString::fromUtf8(error.what()));
@@ -220,6 +221,58 @@ QJsonArray mappingsToJson(const TActionBarMappings &mappings)
     return array;
 }
 
+// Whether reading the bindings or mappings would find a chat text too long
+// for a setting. Only the texts are looked at, which is a small part of
+// reading the elements whole.
+bool elementsHoldTooLongChatText(const QJsonArray &elements)
+{
+    for (const QJsonValue &element : elements) {
+        const QJsonValue chatText =
+            element.toObject().value(ActionSettingKey).toObject().value(QLatin1String("chatText"));
+        if (chatText.isString() && chatText.toString().size() > MaximumChatTextLength)
+            return true;
+    }
+    return false;
+}
+
+struct TSetJson {
+    QJsonArray chatOff;
+    QJsonArray chatOn;
+    // Absent when "actionBarOptions" is not an object.
+    std::optional<QJsonArray> mappings;
+
+    explicit TSetJson(const QJsonObject &set)
+        : chatOff(::shared::getJsonArray(set, ChatOffKey))
+        , chatOn(::shared::getJsonArray(set, ChatOnKey))
+    {
+        if (::shared::isJsonObject(set, QStringLiteral("actionBarOptions")))
+            mappings = ::shared::getJsonArray(
+                set.value(QStringLiteral("actionBarOptions")).toObject(), QStringLiteral("mappings"));
+    }
+
+    bool holdsTooLongChatText() const
+    {
+        return elementsHoldTooLongChatText(chatOff) || elementsHoldTooLongChatText(chatOn) ||
+            (mappings && elementsHoldTooLongChatText(*mappings));
+    }
+};
+
+THotkeySet readHotkeySet(const QString &setName, const TSetJson &set, EBuiltInSets builtInSets,
+    TKeySequenceTextReader &keys, TKeyTextCache &keyTexts, QStringList &problems)
+{
+    THotkeySet hotkeySet;
+    if (builtInSets == EBuiltInSets::Recognised &&
+        isWrittenAs(defaultHotkeySet(setName).bindingTables, set.chatOff, set.chatOn, keyTexts)) {
+        hotkeySet.bindingTables = defaultHotkeySet(setName).bindingTables;
+    } else {
+        readBindings(set.chatOff, hotkeySet.bindingTables[ChatModeOff], keys, problems);
+        readBindings(set.chatOn, hotkeySet.bindingTables[ChatModeOn], keys, problems);
+    }
+    if (set.mappings)
+        hotkeySet.actionBarMappings = readMappings(*set.mappings, problems);
+    return hotkeySet;
+}
+
 } // namespace
 
 THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject &actionSetting)
@@ -302,46 +355,52 @@ THotkeyOptions hotkeyOptionsFromJson(
     TKeyTextCache keyTexts;
     for (auto member = sets.begin(); member != sets.end(); ++member) {
         const QString setName = member.key();
-        const QJsonObject set = ::shared::getJsonObject(sets, setName);
-        const QJsonArray chatOff = ::shared::getJsonArray(set, ChatOffKey);
-        const QJsonArray chatOn = ::shared::getJsonArray(set, ChatOnKey);
-        THotkeySet &hotkeySet = options.getHotkeySets()[setName];
-        if (builtInSets == EBuiltInSets::Recognised &&
-            isWrittenAs(defaultHotkeySet(setName).bindingTables, chatOff, chatOn, keyTexts)) {
-            hotkeySet.bindingTables = defaultHotkeySet(setName).bindingTables;
-        } else {
-            hotkeySet.bindingTables[ChatModeOff].clear();
-            hotkeySet.bindingTables[ChatModeOn].clear();
-            readBindings(chatOff, setName, ChatModeOff, options, keys, problems);
-            readBindings(chatOn, setName, ChatModeOn, options, keys, problems);
+        const TSetJson set(::shared::getJsonObject(sets, setName));
+        // A set is read as it is first used, unless reading it finds a
+        // problem: the load reports those.
+        if (set.holdsTooLongChatText()) {
+            options.getHotkeySets()[setName] =
+                readHotkeySet(setName, set, builtInSets, keys, keyTexts, problems);
+            continue;
         }
-        if (::shared::isJsonObject(set, QStringLiteral("actionBarOptions"))) {
-            const QJsonObject actionBarOptions = set.value(QStringLiteral("actionBarOptions")).toObject();
-            hotkeySet.actionBarMappings =
-                readMappings(::shared::getJsonArray(actionBarOptions, QStringLiteral("mappings")), problems);
-        }
+        options.addUnreadHotkeySet(
+            setName,
+            [setName, set, builtInSets] {
+                TKeySequenceTextReader keys;
+                TKeyTextCache keyTexts;
+                QStringList none;
+                return readHotkeySet(setName, set, builtInSets, keys, keyTexts, none);
+            },
+            member.value().toObject());
     }
 
     const QString currentName =
         ::shared::getJsonString(hotkeyOptions, QStringLiteral("currentHotkeySetName"));
-    if (!currentName.isEmpty() && options.getHotkeySets().count(currentName) != 0)
+    const QStringList names = options.hotkeySetNames();
+    if (!currentName.isEmpty() && names.contains(currentName))
         options.setCurrentHotkeySet(currentName);
-    else if (!options.getHotkeySets().empty())
-        options.setCurrentHotkeySet(options.getHotkeySets().begin()->first);
+    else if (!names.isEmpty())
+        options.setCurrentHotkeySet(names.first());
     return options;
 }
 
-QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions)
+QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions, EUnreadSets unreadSets)
 {
     QJsonObject sets;
     TBindingJsonCache cache;
-    for (const auto &set : hotkeyOptions.getHotkeySets()) {
-        QJsonObject setObject = isBuiltInHotkeySet(set.first, set.second.bindingTables)
-            ? defaultHotkeySetJson(set.first)
-            : hotkeySetToJson(set.second.bindingTables, cache);
+    for (const QString &setName : hotkeyOptions.hotkeySetNames()) {
+        if (const QJsonObject *pStored = hotkeyOptions.storedFormOfUnreadSet(setName);
+            pStored != nullptr && unreadSets == EUnreadSets::AsStored) {
+            sets.insert(setName, *pStored);
+            continue;
+        }
+        const THotkeySet &set = *hotkeyOptions.findHotkeySet(setName);
+        QJsonObject setObject = isBuiltInHotkeySet(setName, set.bindingTables)
+            ? defaultHotkeySetJson(setName)
+            : hotkeySetToJson(set.bindingTables, cache);
         setObject.insert(QStringLiteral("actionBarOptions"),
-            QJsonObject { { QStringLiteral("mappings"), mappingsToJson(set.second.actionBarMappings) } });
-        sets.insert(set.first, setObject);
+            QJsonObject { { QStringLiteral("mappings"), mappingsToJson(set.actionBarMappings) } });
+        sets.insert(setName, setObject);
     }
     return QJsonObject {
         { QStringLiteral("autoSwitchHotkeyPreset"), hotkeyOptions.isAutoSwitchHotkeyPreset() },

@@ -19,7 +19,12 @@ enum class EBuiltInSets { Recognised, ReadAnew };
 // stood, is appended to the problems.
 THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringList &problems,
     EBuiltInSets builtInSets = EBuiltInSets::Recognised);
-QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions);
+// How a set not read yet is written: read first, as every save writes it, or
+// in the form the file holds it, which is what the options have of it until
+// it is read.
+enum class EUnreadSets { Read, AsStored };
+QJsonObject hotkeyOptionsToJson(
+    const THotkeyOptions &hotkeyOptions, EUnreadSets unreadSets = EUnreadSets::Read);
 
 // "chatOff" and "chatOn" of one set; bindings with an empty setting are left out.
 QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables);

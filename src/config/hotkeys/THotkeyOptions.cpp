@@ -1,22 +1,144 @@
 #include "config/hotkeys/THotkeyOptions.h"
 
+#include "config/hotkeys/DefaultHotkeySets.h"
 #include "config/hotkeys/TKeySequenceTextReader.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace dravo::config {
 
-void THotkeyOptions::setHotkey(const QString &setName, TChatMode chatMode, const QKeySequence &keySequence,
-    const THotkeyActionSetting &setting)
+namespace {
+
+// Adds to the set the global shortcuts whose actions and keys it does not use.
+void completeHotkeySet(const QString &setName, THotkeySet &set, const THotkeySetCompletion &completion,
+    TKeySequenceTextReader &keys)
 {
-    THotkeyBindingTable &table = m_hotkeySets[setName].bindingTables[chatMode];
+    // Nothing of the global shortcuts would be added to a built-in set.
+    if (isBuiltInHotkeySet(setName, set.bindingTables))
+        return;
+    const THotkeySet &globalShortcuts = defaultHotkeySet(QStringLiteral("GlobalShortcuts"));
+    for (const TChatMode chatMode : { ChatModeOff, ChatModeOn }) {
+        THotkeyBindingTable &table = set.bindingTables[chatMode];
+        std::set<QKeySequence> usedKeys;
+        std::set<QString> usedActions;
+        std::vector<QKeySequence> walkKeys;
+        for (const THotkeyBinding &binding : table.get<TByTableOrder>()) {
+            usedKeys.insert(binding.keySequence);
+            usedActions.insert(binding.setting.action);
+            if (isStraightWalkAction(binding.setting.action))
+                walkKeys.push_back(binding.keySequence);
+        }
+        usedKeys.merge(rotationKeySequences(
+            walkKeys, completion.withCtrl, completion.withShift, completion.withAlt, keys));
+
+        const auto defaults = globalShortcuts.bindingTables.find(chatMode);
+        if (defaults == globalShortcuts.bindingTables.end())
+            continue;
+        for (const THotkeyBinding &binding : defaults->second.get<TByTableOrder>()) {
+            if (!binding.setting.action.isEmpty() && usedActions.count(binding.setting.action) == 0 &&
+                usedKeys.count(binding.keySequence) == 0)
+                bindHotkey(table, binding.keySequence, binding.setting);
+        }
+    }
+}
+
+} // namespace
+
+void bindHotkey(
+    THotkeyBindingTable &table, const QKeySequence &keySequence, const THotkeyActionSetting &setting)
+{
     table.get<TByKeySequence>().erase(keySequence);
     table.get<TByTableOrder>().push_back(THotkeyBinding { keySequence, setting });
 }
 
+const THotkeySets &THotkeyOptions::getHotkeySets() const
+{
+    while (!m_unreadHotkeySets.empty())
+        readHotkeySet(m_unreadHotkeySets.begin()->first);
+    return m_hotkeySets;
+}
+
+THotkeySets &THotkeyOptions::getHotkeySets()
+{
+    std::as_const(*this).getHotkeySets();
+    return m_hotkeySets;
+}
+
+const THotkeySet *THotkeyOptions::findHotkeySet(const QString &setName) const
+{
+    const auto set = readHotkeySet(setName);
+    return set != m_hotkeySets.end() ? &set->second : nullptr;
+}
+
+bool THotkeyOptions::hasHotkeySet(const QString &setName) const
+{
+    return m_hotkeySets.count(setName) != 0 || m_unreadHotkeySets.count(setName) != 0;
+}
+
+QStringList THotkeyOptions::hotkeySetNames() const
+{
+    std::set<QString> names;
+    for (const auto &set : m_hotkeySets)
+        names.insert(set.first);
+    for (const auto &set : m_unreadHotkeySets)
+        names.insert(set.first);
+    return QStringList(names.begin(), names.end());
+}
+
+void THotkeyOptions::addUnreadHotkeySet(
+    const QString &setName, THotkeySetReader reader, QJsonObject storedForm)
+{
+    m_hotkeySets.erase(setName);
+    m_unreadHotkeySets[setName] = TUnreadHotkeySet { std::move(reader), std::move(storedForm), {} };
+}
+
+const QJsonObject *THotkeyOptions::storedFormOfUnreadSet(const QString &setName) const
+{
+    const auto unread = m_unreadHotkeySets.find(setName);
+    return unread != m_unreadHotkeySets.end() ? &unread->second.storedForm : nullptr;
+}
+
+void THotkeyOptions::completeHotkeySets(const THotkeySetCompletion &completion)
+{
+    TKeySequenceTextReader keys;
+    for (auto &set : m_hotkeySets)
+        completeHotkeySet(set.first, set.second, completion, keys);
+    for (auto &set : m_unreadHotkeySets)
+        set.second.completions.push_back(completion);
+}
+
+THotkeySets::iterator THotkeyOptions::readHotkeySet(const QString &setName) const
+{
+    const auto unread = m_unreadHotkeySets.find(setName);
+    if (unread == m_unreadHotkeySets.end())
+        return m_hotkeySets.find(setName);
+    // Taken out first, name and all (the name may be the entry's own key):
+    // whatever reading it does, it is read once.
+    const QString name = unread->first;
+    const TUnreadHotkeySet taken = std::move(unread->second);
+    m_unreadHotkeySets.erase(unread);
+    THotkeySet set = taken.reader();
+    TKeySequenceTextReader keys;
+    for (const THotkeySetCompletion &completion : taken.completions)
+        completeHotkeySet(name, set, completion, keys);
+    return m_hotkeySets.insert_or_assign(name, std::move(set)).first;
+}
+
+THotkeySet &THotkeyOptions::hotkeySet(const QString &setName)
+{
+    const auto set = readHotkeySet(setName);
+    return set != m_hotkeySets.end() ? set->second : m_hotkeySets[setName];
+}
+
+void THotkeyOptions::setHotkey(const QString &setName, TChatMode chatMode, const QKeySequence &keySequence,
+    const THotkeyActionSetting &setting)
+{
+    bindHotkey(hotkeySet(setName).bindingTables[chatMode], keySequence, setting);
+}
+
 void THotkeyOptions::removeHotkey(const QString &setName, TChatMode chatMode, const QKeySequence &keySequence)
 {
-    const auto set = m_hotkeySets.find(setName);
+    const auto set = readHotkeySet(setName);
     if (set == m_hotkeySets.end())
         return;
     const auto table = set->second.bindingTables.find(chatMode);
@@ -26,12 +148,12 @@ void THotkeyOptions::removeHotkey(const QString &setName, TChatMode chatMode, co
 
 THotkeyBindingTables &THotkeyOptions::getHotkeySet(const QString &setName)
 {
-    return m_hotkeySets[setName].bindingTables;
+    return hotkeySet(setName).bindingTables;
 }
 
 void THotkeyOptions::setHotkeySetBindings(const QString &setName, const THotkeyBindingTables &bindingTables)
 {
-    THotkeyBindingTables &own = m_hotkeySets[setName].bindingTables;
+    THotkeyBindingTables &own = hotkeySet(setName).bindingTables;
     if (&own != &bindingTables)
         own = bindingTables;
 }
@@ -39,7 +161,7 @@ void THotkeyOptions::setHotkeySetBindings(const QString &setName, const THotkeyB
 void THotkeyOptions::setCurrentHotkeySet(const QString &setName)
 {
     m_currentHotkeySetName = setName;
-    if (m_hotkeySets.count(setName) == 0) {
+    if (!hasHotkeySet(setName)) {
         THotkeySet &set = m_hotkeySets[setName];
         set.bindingTables[ChatModeOff];
         set.bindingTables[ChatModeOn];
@@ -58,10 +180,9 @@ std::set<QKeySequence> THotkeyOptions::getUsedKeySequences(
 {
     std::set<QKeySequence> used;
     std::vector<QKeySequence> walkKeys;
-    const auto set = m_hotkeySets.find(setName);
-    if (set != m_hotkeySets.end()) {
-        const auto table = set->second.bindingTables.find(chatMode);
-        if (table != set->second.bindingTables.end()) {
+    if (const THotkeySet *pSet = findHotkeySet(setName)) {
+        const auto table = pSet->bindingTables.find(chatMode);
+        if (table != pSet->bindingTables.end()) {
             for (const THotkeyBinding &binding : table->second.get<TByTableOrder>()) {
                 if (!binding.keySequence.isEmpty())
                     used.insert(binding.keySequence);
@@ -78,11 +199,11 @@ std::vector<QKeySequence> THotkeyOptions::getKeySequencesForAction(
     TChatMode chatMode, const THotkeyActionSetting &setting) const
 {
     std::vector<QKeySequence> keys;
-    const auto set = m_hotkeySets.find(m_currentHotkeySetName);
-    if (set == m_hotkeySets.end())
+    const THotkeySet *pSet = currentHotkeySet();
+    if (pSet == nullptr)
         return keys;
-    const auto table = set->second.bindingTables.find(chatMode);
-    if (table == set->second.bindingTables.end())
+    const auto table = pSet->bindingTables.find(chatMode);
+    if (table == pSet->bindingTables.end())
         return keys;
     for (const THotkeyBinding &binding : table->second.get<TByTableOrder>()) {
         if (binding.setting == setting)
@@ -93,18 +214,16 @@ std::vector<QKeySequence> THotkeyOptions::getKeySequencesForAction(
 
 bool THotkeyOptions::operator==(const THotkeyOptions &other) const
 {
+    // Sets of other names need no reading to tell the options apart.
     return m_currentHotkeySetName == other.m_currentHotkeySetName &&
         m_autoSwitchHotkeyPreset == other.m_autoSwitchHotkeyPreset &&
-        m_showStaticHotkeysFirst == other.m_showStaticHotkeysFirst && m_hotkeySets == other.m_hotkeySets;
+        m_showStaticHotkeysFirst == other.m_showStaticHotkeysFirst &&
+        hotkeySetNames() == other.hotkeySetNames() && getHotkeySets() == other.getHotkeySets();
 }
 
 QStringList getSortedHotkeySetNames(const THotkeyOptions &options)
 {
-    QStringList names;
-    for (const auto &set : options.getHotkeySets())
-        names.append(set.first);
-    std::sort(names.begin(), names.end());
-    return names;
+    return options.hotkeySetNames();
 }
 
 int getHotkeySetIndex(const THotkeyOptions &options, const QString &setName)

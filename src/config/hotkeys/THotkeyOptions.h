@@ -2,10 +2,12 @@
 
 #include "config/hotkeys/THotkeyBindingTable.h"
 
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -30,8 +32,27 @@ struct THotkeySet {
 
 using THotkeySets = std::map<QString, THotkeySet>;
 
+// Reads one set from where it is kept, as it is first used.
+using THotkeySetReader = std::function<THotkeySet()>;
+
+// What completing a set adds: the global shortcuts whose actions and keys it
+// does not use, the keys that rotate with these modifiers counting as used.
+struct THotkeySetCompletion {
+    bool withCtrl = false;
+    bool withShift = false;
+    bool withAlt = false;
+};
+
+// Binds the key in the table: a binding of an equal key goes, the new one is
+// appended in table order.
+void bindHotkey(
+    THotkeyBindingTable &table, const QKeySequence &keySequence, const THotkeyActionSetting &setting);
+
 // The named hotkey sets (presets) with their bindings per chat mode and their
-// action-bar mappings, and which set is current.
+// action-bar mappings, and which set is current. A set may be left unread
+// until it is first used: most of a player's sets are not needed before the
+// game, and some never in a run. Reading it is then no part of what the
+// options are; a copy copies it unread.
 class THotkeyOptions {
 public:
     const QString &getCurrentHotkeySetName() const { return m_currentHotkeySetName; }
@@ -40,8 +61,22 @@ public:
     bool isShowStaticHotkeysFirst() const { return m_showStaticHotkeysFirst; }
     void setShowStaticHotkeysFirst(bool enabled) { m_showStaticHotkeysFirst = enabled; }
 
-    const THotkeySets &getHotkeySets() const { return m_hotkeySets; }
-    THotkeySets &getHotkeySets() { return m_hotkeySets; }
+    // Every set, each read first if it is not yet.
+    const THotkeySets &getHotkeySets() const;
+    THotkeySets &getHotkeySets();
+    // The set of that name, read first if it is not yet; null when there is none.
+    const THotkeySet *findHotkeySet(const QString &setName) const;
+    const THotkeySet *currentHotkeySet() const { return findHotkeySet(m_currentHotkeySetName); }
+    bool hasHotkeySet(const QString &setName) const;
+    // The names of all sets in ascending order, read or not.
+    QStringList hotkeySetNames() const;
+    // A set that the reader reads as it is first used, with the form the
+    // file holds it in; it replaces any set of that name.
+    void addUnreadHotkeySet(const QString &setName, THotkeySetReader reader, QJsonObject storedForm);
+    // The form the file holds a set in while it is not read; null once it is read.
+    const QJsonObject *storedFormOfUnreadSet(const QString &setName) const;
+    // Completes every set: those read now, the others as they are read.
+    void completeHotkeySets(const THotkeySetCompletion &completion);
 
     void setHotkey(const QString &setName, TChatMode chatMode, const QKeySequence &keySequence,
         const THotkeyActionSetting &setting);
@@ -59,10 +94,22 @@ public:
     bool operator!=(const THotkeyOptions &other) const { return !(*this == other); }
 
 private:
+    struct TUnreadHotkeySet {
+        THotkeySetReader reader;
+        QJsonObject storedForm;
+        std::vector<THotkeySetCompletion> completions;
+    };
+
+    // The set of that name as it is read, or the end when there is none.
+    THotkeySets::iterator readHotkeySet(const QString &setName) const;
+    // The set of that name, read first, or made with no tables at all.
+    THotkeySet &hotkeySet(const QString &setName);
+
     QString m_currentHotkeySetName;
     bool m_autoSwitchHotkeyPreset = true;
     bool m_showStaticHotkeysFirst = true;
-    THotkeySets m_hotkeySets;
+    mutable THotkeySets m_hotkeySets;
+    mutable std::map<QString, TUnreadHotkeySet> m_unreadHotkeySets;
 };
 
 QStringList getSortedHotkeySetNames(const THotkeyOptions &options);

@@ -46,11 +46,21 @@ void TExaltationForgeDialogController::installPage(EDialogTab tab, std::unique_p
     if (tab < Fusion || tab > History || !pPage)
         return;
     connect(pPage.get(), &IForgeDialogTabPage::publishGameAction, this,
-        &TExaltationForgeDialogController::publishGameAction);
+        &TExaltationForgeDialogController::forwardPageRequest);
     connect(this, &TExaltationForgeDialogController::prepareOpenDialog, pPage.get(),
         &IForgeDialogTabPage::prepareOpenDialog);
     pPage->connectToGameSession(m_pGameSession);
     m_Pages[tab - Fusion] = std::move(pPage);
+}
+
+void TExaltationForgeDialogController::forwardPageRequest(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (pGameAction && pGameAction->getActionType() == input::TGameActionExaltationForgeFusion::ActionType) {
+        const auto &fusion =
+            std::static_pointer_cast<input::TGameActionExaltationForgeFusion>(pGameAction)->getValue();
+        m_ResultDialog.setFusionCores(int { fusion.firstFlag } + int { fusion.secondFlag });
+    }
+    emit publishGameAction(std::move(pGameAction));
 }
 
 IForgeDialogTabPage *TExaltationForgeDialogController::page(int tab) const

@@ -76,6 +76,9 @@ public slots:
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 private:
+    // A page's request on its way to the server; the result of a fusion
+    // tells the cores the request paid.
+    void forwardPageRequest(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     IForgeDialogTabPage *page(int tab) const;
     void switchToPage(int tab);
 

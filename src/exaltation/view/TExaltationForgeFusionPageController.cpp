@@ -154,8 +154,10 @@ void TExaltationForgeFusionPageController::fusionObjectSelected(int TypeID, int 
     m_FusionTier = tier;
     emit fusionObjectChanged();
     setResourceModel();
+    // A single candidate is the one the fusion consumes, in convergence too:
+    // the page shows no list to choose it from.
     const std::uint16_t previous = m_ResourceTypeID;
-    m_ResourceTypeID = !m_Convergence && m_ResourceObjects.rowCount() == 1
+    m_ResourceTypeID = m_ResourceObjects.rowCount() == 1
         ? static_cast<std::uint16_t>(
               m_ResourceObjects.index(0, 0).data(TUpgradeableObjectModel::TypeIDRole).toUInt())
         : 0;

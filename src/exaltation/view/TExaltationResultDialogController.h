@@ -33,6 +33,7 @@ class TExaltationResultDialogController : public gamewindow::TDialogControllerBa
     Q_PROPERTY(qulonglong goldCost READ goldCost CONSTANT)
     Q_PROPERTY(ushort bonusObjectTypeId READ bonusObjectTypeId CONSTANT)
     Q_PROPERTY(uchar bonusObjectUpgradeTier READ bonusObjectUpgradeTier CONSTANT)
+    Q_PROPERTY(QString outcomeDetails READ outcomeDetails CONSTANT)
 
 public:
     static constexpr const char *QmlFile = "qrc:/qml/ExaltationResultDialog.qml";
@@ -63,14 +64,26 @@ public:
     qulonglong goldCost() const;
     ushort bonusObjectTypeId() const { return m_Result.bonusObjectTypeID; }
     uchar bonusObjectUpgradeTier() const { return m_Result.bonusObjectTier; }
+    // What the outcome cost the player, in words: the item the forge used
+    // up, lost or took a tier from, and the gold, dust and cores paid, less
+    // what a bonus gave back.
+    QString outcomeDetails() const;
+    // The exalted cores the player paid for the fusion whose result comes
+    // next: the server's outcome does not repeat them.
+    void setFusionCores(int cores) { m_FusionCores = cores; }
 
 public slots:
     void requestClose();
     void showDialog(const dravo::exaltation::TExaltationResultInfo &ResultInfo);
 
 private:
+    QString usedUpText() const;
+    QStringList paidTexts() const;
+    std::uint8_t inputClassification() const;
+
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     TExaltationResultInfo m_Result { false };
+    int m_FusionCores = 0;
     std::shared_ptr<game::IGameSession> m_pGameSession;
 };
 

@@ -24,6 +24,11 @@ TBlessingsProtocolMessageHandler::TBlessingsProtocolMessageHandler()
     qRegisterMetaType<TBlessingDialogData>("dravo::game::TBlessingDialogData");
 }
 
+void TBlessingsProtocolMessageHandler::askServerForBlessingsDialog()
+{
+    emit sendBlessingsDialog(protobuf::protocol::GameclientMessageBlessingsDialog());
+}
+
 void TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage(
     const protobuf::protocol::GameserverMessageBlessingsDialog &BlessingsDialogMessage)
 {

@@ -19,6 +19,9 @@ class TBlessingsProtocolMessageHandler : public QObject {
 public:
     TBlessingsProtocolMessageHandler();
 
+    // What the blessings buttons do: the dialog comes with the server's answer.
+    void askServerForBlessingsDialog();
+
 signals:
     void sendBlessingsDialog(
         const dravo::protobuf::protocol::GameclientMessageBlessingsDialog &BlessingsDialogMessage);

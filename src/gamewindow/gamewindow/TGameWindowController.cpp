@@ -251,7 +251,10 @@ void TGameWindowController::setEventFilterModes(std::shared_ptr<IEventFilterMode
 
 void TGameWindowController::setStartScreenController(QObject *pStartScreenController)
 {
+    if (m_pStartScreenController == pStartScreenController)
+        return;
     m_pStartScreenController = pStartScreenController;
+    emit startScreenControllerChanged();
 }
 
 QObject *TGameWindowController::startScreenController() const

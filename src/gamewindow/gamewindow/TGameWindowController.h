@@ -49,7 +49,7 @@ class TGameWindowController : public QObject {
     Q_PROPERTY(
         bool showCreateAccountOption READ showCreateAccountOption NOTIFY showCreateAccountOptionChanged)
     Q_PROPERTY(bool isCapsLockActive READ isCapsLockActive NOTIFY isCapsLockActiveChanged)
-    Q_PROPERTY(QObject *startScreenController READ startScreenController CONSTANT)
+    Q_PROPERTY(QObject *startScreenController READ startScreenController NOTIFY startScreenControllerChanged)
     Q_PROPERTY(QObject *statusBarController READ statusBarController CONSTANT)
     Q_PROPERTY(QString dragonLogoSource READ dragonLogoSource CONSTANT)
     Q_PROPERTY(bool statusBarVisible READ statusBarVisible NOTIFY statusBarVisibilityChanged)
@@ -75,9 +75,10 @@ public:
     void setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes);
     void setAppearanceInstanceFactory(std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory);
     void setStatusBarController(QObject *pStatusBarController);
-    // What the start screen shows beside the login form, and the status bar
-    // under the map: both are placed by the game window's QML, read by
-    // initialize, and owned by the caller.
+    // The status bar under the map is placed by the game window's QML, read
+    // by initialize; what the start screen shows beside the login form is
+    // placed as it is handed over, which may come after initialize. Both are
+    // owned by the caller.
     void setStartScreenController(QObject *pStartScreenController);
     QObject *startScreenController() const;
     QObject *statusBarController() const;
@@ -175,6 +176,7 @@ signals:
     void gameExitRequested();
     void openLauncherRequested();
     void startScreenNowDisplayed();
+    void startScreenControllerChanged();
     void gameScreenNowDisplayed();
     void showCreateAccountOptionChanged();
     void isCapsLockActiveChanged();

@@ -181,8 +181,10 @@ Item {
                 anchors.fill: mapWindow
                 // A creature's name (CreatureHUD.qml), its margin and the
                 // health and mana bars of the own character, the most bars
-                // a display shows.
-                creatureHudHeight: Math.ceil(creatureHudNameMetrics.height) + 1 + 9
+                // a display shows. Measured once the map shows: its font is
+                // made for the measure, and the start screen, which hides the
+                // map, has no use for it.
+                creatureHudHeight: root.visible ? Math.ceil(creatureHudNameMetrics.height) + 1 + 9 : 0
             }
             FontMetrics {
                 id: creatureHudNameMetrics

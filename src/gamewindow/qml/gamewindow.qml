@@ -217,12 +217,15 @@ Item {
     }
 
     // A first start offers the choice between a new account and the login;
-    // it covers the login form until the player chooses.
+    // it covers the login form until the player chooses. Its buttons are
+    // made once it shows, which is never before the login form's first frame.
     Rectangle {
+        id: welcomePanel
+
         objectName: "welcomePanel"
         anchors.centerIn: root
         width: 360
-        height: welcomeLayout.implicitHeight + 40
+        height: welcomeContent.implicitHeight + 40
         visible: !root.inGame && root.controller !== null && root.controller.showCreateAccountOption
                  && !root.controller.isAuthenticated
         z: 2
@@ -230,31 +233,34 @@ Item {
         border.color: DravoStyle.frameColor
         radius: 4
 
-        ColumnLayout {
-            id: welcomeLayout
+        Loader {
+            id: welcomeContent
 
             anchors.fill: parent
             anchors.margins: 20
-            spacing: DravoStyle.marginUnrelated
+            active: welcomePanel.visible
+            sourceComponent: ColumnLayout {
+                spacing: DravoStyle.marginUnrelated
 
-            Label {
-                Layout.fillWidth: true
-                text: qsTrId("startscreen_welcome_text")
-                wrapMode: Text.WordWrap
-                color: DravoStyle.textColor
-            }
-            Button {
-                objectName: "welcomeCreateAccountButton"
-                Layout.fillWidth: true
-                text: qsTrId("startscreen_create_account")
-                highlighted: true
-                onClicked: root.controller.goToCreateNewAccount()
-            }
-            Button {
-                objectName: "welcomeLoginButton"
-                Layout.fillWidth: true
-                text: qsTrId("startscreen_welcome_login")
-                onClicked: root.controller.goToLogin()
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTrId("startscreen_welcome_text")
+                    wrapMode: Text.WordWrap
+                    color: DravoStyle.textColor
+                }
+                Button {
+                    objectName: "welcomeCreateAccountButton"
+                    Layout.fillWidth: true
+                    text: qsTrId("startscreen_create_account")
+                    highlighted: true
+                    onClicked: root.controller.goToCreateNewAccount()
+                }
+                Button {
+                    objectName: "welcomeLoginButton"
+                    Layout.fillWidth: true
+                    text: qsTrId("startscreen_welcome_login")
+                    onClicked: root.controller.goToLogin()
+                }
             }
         }
     }
@@ -355,6 +361,8 @@ Item {
 
     // The hint and what the start screen tells of the game stand in the
     // corners above the buttons, beside the login form and never over it.
+    // They are made once the client hands the start screen over, after the
+    // login form's first frame: the form does not wait for them.
     Item {
         id: startScreenCorners
 
@@ -364,27 +372,37 @@ Item {
         visible: !root.inGame && startScreen !== null
     }
 
-    StartScreenHintArea {
-        objectName: "startScreenHintArea"
+    Loader {
+        objectName: "startScreenPanels"
         anchors.left: root.left
-        anchors.bottom: startScreenButtons.top
-        anchors.margins: 12
-        width: startScreenCorners.panelWidth
-        visible: startScreenCorners.visible && richText !== ""
-        title: startScreenCorners.startScreen ? startScreenCorners.startScreen.hintAreaTitle : ""
-        richText: startScreenCorners.startScreen ? startScreenCorners.startScreen.hintAreaRichText : ""
-        onLinkClicked: root.controller.linkClicked(link)
-        onLinkHoverChanged: root.controller.linkHoverChanged(isOverLink)
-    }
-
-    StartScreenInformation {
-        objectName: "startScreenInformation"
         anchors.right: root.right
+        anchors.top: root.top
         anchors.bottom: startScreenButtons.top
-        anchors.margins: 12
-        width: startScreenCorners.panelWidth
-        visible: startScreenCorners.visible
-        startScreen: startScreenCorners.startScreen
+        active: startScreenCorners.startScreen !== null
+        sourceComponent: Item {
+            StartScreenHintArea {
+                objectName: "startScreenHintArea"
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                anchors.margins: 12
+                width: startScreenCorners.panelWidth
+                visible: startScreenCorners.visible && richText !== ""
+                title: startScreenCorners.startScreen ? startScreenCorners.startScreen.hintAreaTitle : ""
+                richText: startScreenCorners.startScreen ? startScreenCorners.startScreen.hintAreaRichText : ""
+                onLinkClicked: root.controller.linkClicked(link)
+                onLinkHoverChanged: root.controller.linkHoverChanged(isOverLink)
+            }
+
+            StartScreenInformation {
+                objectName: "startScreenInformation"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 12
+                width: startScreenCorners.panelWidth
+                visible: startScreenCorners.visible
+                startScreen: startScreenCorners.startScreen
+            }
+        }
     }
 
     RowLayout {

@@ -150,13 +150,12 @@ config::TChatMode TActionBarController::currentChatMode() const
 
 void TActionBarController::onActionBarOptionsChanged()
 {
-    const config::THotkeyOptions &options = m_pClientOptions->getHotkeyOptions();
-    const auto set = options.getHotkeySets().find(options.getCurrentHotkeySetName());
+    const config::THotkeySet *pSet = m_pClientOptions->getHotkeyOptions().currentHotkeySet();
     m_pendingObjectInfoRequests.clear();
     const config::TActionBarButtonMappings *pBar = nullptr;
-    if (set != options.getHotkeySets().end()) {
-        const auto bar = set->second.actionBarMappings.find(m_actionBarId);
-        if (bar != set->second.actionBarMappings.end())
+    if (pSet != nullptr) {
+        const auto bar = pSet->actionBarMappings.find(m_actionBarId);
+        if (bar != pSet->actionBarMappings.end())
             pBar = &bar->second;
     }
     for (const auto &pButton : m_actionButtons) {

@@ -10,11 +10,11 @@ namespace {
 config::THotkeyActionSetting assignmentOf(
     const config::THotkeyOptions &options, std::uint8_t actionBar, std::uint32_t button)
 {
-    const auto set = options.getHotkeySets().find(options.getCurrentHotkeySetName());
-    if (set == options.getHotkeySets().end())
+    const config::THotkeySet *pSet = options.currentHotkeySet();
+    if (pSet == nullptr)
         return {};
-    const auto bar = set->second.actionBarMappings.find(actionBar);
-    if (bar == set->second.actionBarMappings.end())
+    const auto bar = pSet->actionBarMappings.find(actionBar);
+    if (bar == pSet->actionBarMappings.end())
         return {};
     const auto assignment = bar->second.find(button);
     return assignment == bar->second.end() ? config::THotkeyActionSetting() : assignment->second;

@@ -82,14 +82,13 @@ TKeyboardShortcutHandler::~TKeyboardShortcutHandler() = default;
 void TKeyboardShortcutHandler::onHotkeyOptionsChanged()
 {
     m_bindings.clear();
-    const config::THotkeyOptions &options = m_pClientOptions->getHotkeyOptions();
-    const auto set = options.getHotkeySets().find(options.getCurrentHotkeySetName());
+    const config::THotkeySet *pSet = m_pClientOptions->getHotkeyOptions().currentHotkeySet();
     const config::TChatMode chatMode =
         m_pChatModeManager->getChatMode() != chat::CHAT_OFF ? config::ChatModeOn : config::ChatModeOff;
     std::set<QKeySequence> boundKeySequences;
-    if (set != options.getHotkeySets().end()) {
-        const auto table = set->second.bindingTables.find(chatMode);
-        if (table != set->second.bindingTables.end()) {
+    if (pSet != nullptr) {
+        const auto table = pSet->bindingTables.find(chatMode);
+        if (table != pSet->bindingTables.end()) {
             for (const config::THotkeyBinding &binding : table->second.get<config::TByTableOrder>()) {
                 m_bindings.emplace(binding.keySequence, binding.setting);
                 boundKeySequences.insert(binding.keySequence);

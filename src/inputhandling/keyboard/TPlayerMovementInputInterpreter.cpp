@@ -141,11 +141,9 @@ void TPlayerMovementInputInterpreter::onHotkeyOptionsChanged()
     } };
     const config::TChatMode chatMode =
         m_pChatModeManager && m_pChatModeManager->isChatModeOn() ? config::ChatModeOn : config::ChatModeOff;
-    const config::THotkeyOptions &hotkeyOptions = m_pClientOptions->getHotkeyOptions();
-    const auto set = hotkeyOptions.getHotkeySets().find(hotkeyOptions.getCurrentHotkeySetName());
-    if (set != hotkeyOptions.getHotkeySets().end()) {
-        const auto table = set->second.bindingTables.find(chatMode);
-        if (table != set->second.bindingTables.end()) {
+    if (const config::THotkeySet *pSet = m_pClientOptions->getHotkeyOptions().currentHotkeySet()) {
+        const auto table = pSet->bindingTables.find(chatMode);
+        if (table != pSet->bindingTables.end()) {
             for (const config::THotkeyBinding &binding : table->second) {
                 if (binding.keySequence.count() != 1 || binding.setting.action.isEmpty())
                     continue;

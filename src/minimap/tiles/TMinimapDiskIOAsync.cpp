@@ -2,12 +2,10 @@
 
 #include "config/backup/TSettingsFilesHold.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QtConcurrent>
 #include <QtDebug>
 
 #include <stdexcept>
@@ -141,14 +139,10 @@ TMarkerFileReading readMarkerFile(const std::shared_ptr<shared::TDravoFileSystem
 }
 
 // The error, empty when the file was written.
-QString writeMarkerFile(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper,
-    const std::shared_ptr<TFileContent> &pContent)
+QString writeMarkerFile(
+    const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper, const QByteArray &bytes)
 {
-    if (!pContent)
-        return {};
     try {
-        QByteArray bytes(static_cast<int>(pContent->ByteSizeLong()), Qt::Uninitialized);
-        pContent->SerializeToArray(bytes.data(), bytes.size());
         pHelper->writeMinimapMarkers(bytes);
         return {};
     } catch (const std::exception &error) {
@@ -162,40 +156,35 @@ QString writeMarkerFile(const std::shared_ptr<shared::TDravoFileSystemHelper> &p
 const char *const TMinimapDiskIOAsync::KeptAsideSuffix = ".damaged";
 
 TMinimapDiskIOAsync::TMinimapDiskIOAsync(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<config::TSettingsFilesHold> pSettingsFilesHold)
+    std::shared_ptr<config::TSettingsFilesHold> pSettingsFilesHold,
+    std::shared_ptr<::shared::TPlayerFileWriter> pWriter)
     : TMinimapDiskIO(std::move(pFileSystemHelper))
     , m_pSettingsFilesHold(
           pSettingsFilesHold ? std::move(pSettingsFilesHold) : std::make_shared<config::TSettingsFilesHold>())
-    , m_pPool(std::make_shared<QThreadPool>())
+    , m_pWriter(pWriter ? std::move(pWriter) : std::make_shared<::shared::TPlayerFileWriter>())
 {
-    m_pPool->setMaxThreadCount(1);
 }
 
-TMinimapDiskIOAsync::~TMinimapDiskIOAsync()
-{
-    m_pPool->waitForDone();
-}
+TMinimapDiskIOAsync::~TMinimapDiskIOAsync() = default;
 
 template<typename TResult, typename TTask, typename THandler>
-void TMinimapDiskIOAsync::runTask(TTask task, THandler onResult)
+void TMinimapDiskIOAsync::queueTask(const QString &savedFilePath, TTask task, THandler onResult)
 {
-    // The watcher exists before the task starts, so that no answer is lost.
-    auto *pWatcher = new QFutureWatcher<TResult>(this);
-    m_PendingWatchers.insert(pWatcher);
-    connect(pWatcher, &QFutureWatcherBase::finished, this, [this, pWatcher, onResult]() {
-        if (m_PendingWatchers.erase(pWatcher) == 0)
-            return;
-        const TResult result = pWatcher->result();
-        pWatcher->deleteLater();
-        onResult(result);
-    });
-    pWatcher->setFuture(QtConcurrent::run(m_pPool.get(), std::move(task)));
+    // The task holds copies only: it runs on after this object is gone.
+    auto job = [task = std::move(task), onResult]() -> std::function<void()> {
+        return [result = TResult(task()), onResult] { onResult(result); };
+    };
+    if (savedFilePath.isEmpty())
+        m_pWriter->run(std::move(job), this);
+    else
+        m_pWriter->save(savedFilePath, std::move(job), this);
 }
 
 void TMinimapDiskIOAsync::loadTileFromFileSystemIfItExists(const worldmap::TWorldMapCoordinate &origin)
 {
     const TMinimapTileID tileID(origin.x, origin.y, origin.z);
-    runTask<TTilePointer>([pHelper = m_pFileSystemHelper, tileID]() { return readTile(pHelper, tileID); },
+    queueTask<TTilePointer>(
+        {}, [pHelper = m_pFileSystemHelper, tileID]() { return readTile(pHelper, tileID); },
         [this, tileID](const TTilePointer &pTile) {
             if (pTile)
                 emit loadingMinimapTileSucceeded(*pTile);
@@ -209,20 +198,22 @@ void TMinimapDiskIOAsync::saveTileToFileSystemIfPossible(std::shared_ptr<TMinima
     // Without an installation there are no minimap files.
     if (!pMinimapTile || !pMinimapTile->isChanged() || !m_pFileSystemHelper)
         return;
+    const TMinimapTileID origin = pMinimapTile->getCoordinate();
+    const QString colorPath = m_pFileSystemHelper->getMinimapColorTileFilePath(origin);
     // A copy: its images stay as they are now, whatever is painted meanwhile.
-    const auto queueWrite = [this, tile = TMinimapTile(*pMinimapTile)] {
-        runTask<QString>([pHelper = m_pFileSystemHelper, tile] { return writeTile(pHelper, tile); },
+    const auto queueWrite = [this, colorPath, tile = TMinimapTile(*pMinimapTile)] {
+        queueTask<QString>(
+            colorPath, [pHelper = m_pFileSystemHelper, tile] { return writeTile(pHelper, tile); },
             [this](const QString &error) { reportSave(error); });
     };
-    const TMinimapTileID origin = pMinimapTile->getCoordinate();
-    m_pSettingsFilesHold->saveOrWait({ m_pFileSystemHelper->getMinimapColorTileFilePath(origin),
-                                         m_pFileSystemHelper->getMinimapWaypointCostTileFilePath(origin) },
-        queueWrite, this);
+    m_pSettingsFilesHold->saveOrWait(
+        { colorPath, m_pFileSystemHelper->getMinimapWaypointCostTileFilePath(origin) }, queueWrite, this);
 }
 
 void TMinimapDiskIOAsync::loadMinimapMarkerFileContentFromDiskIfPossible()
 {
-    runTask<TMarkerFileReading>([pHelper = m_pFileSystemHelper]() { return readMarkerFile(pHelper); },
+    queueTask<TMarkerFileReading>(
+        {}, [pHelper = m_pFileSystemHelper]() { return readMarkerFile(pHelper); },
         [this](const TMarkerFileReading &reading) {
             if (!reading.read)
                 return;
@@ -235,18 +226,22 @@ void TMinimapDiskIOAsync::loadMinimapMarkerFileContentFromDiskIfPossible()
 void TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible(
     std::shared_ptr<TFileContent> pFileContent)
 {
-    if (!m_pFileSystemHelper)
+    if (!m_pFileSystemHelper || !pFileContent)
         return;
-    const auto queueWrite = [this, pFileContent] {
-        runTask<QString>([pHelper = m_pFileSystemHelper,
-                             pFileContent]() { return writeMarkerFile(pHelper, pFileContent); },
+    // The markers as they are now, whatever the message holds later.
+    QByteArray bytes(static_cast<int>(pFileContent->ByteSizeLong()), Qt::Uninitialized);
+    pFileContent->SerializeToArray(bytes.data(), bytes.size());
+    const QString filePath = m_pFileSystemHelper->getMinimapMarkersFilePath();
+    const auto queueWrite = [this, filePath, bytes] {
+        queueTask<QString>(
+            filePath, [pHelper = m_pFileSystemHelper, bytes]() { return writeMarkerFile(pHelper, bytes); },
             [this](const QString &error) {
                 reportSave(error);
                 if (!error.isEmpty())
                     emit savingMinimapMarkersFailed();
             });
     };
-    m_pSettingsFilesHold->saveOrWait({ m_pFileSystemHelper->getMinimapMarkersFilePath() }, queueWrite, this);
+    m_pSettingsFilesHold->saveOrWait({ filePath }, queueWrite, this);
 }
 
 void TMinimapDiskIOAsync::reportSave(const QString &error)
@@ -261,12 +256,7 @@ void TMinimapDiskIOAsync::reportSave(const QString &error)
 
 void TMinimapDiskIOAsync::waitUntilIdle()
 {
-    m_pPool->waitForDone();
-    // The answers of finished tasks wait as events of their watchers; they
-    // are handed out now, so that a caller about to close sees them.
-    const std::set<QFutureWatcherBase *> pending = m_PendingWatchers;
-    for (QFutureWatcherBase *pWatcher : pending)
-        QCoreApplication::sendPostedEvents(pWatcher, 0);
+    m_pWriter->waitUntilIdle();
 }
 
 } // namespace dravo::minimap

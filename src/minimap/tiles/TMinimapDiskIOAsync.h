@@ -2,12 +2,11 @@
 
 #include "minimap/tiles/TMinimapDiskIO.h"
 
-#include <QThreadPool>
-
 #include <memory>
-#include <set>
 
-class QFutureWatcherBase;
+namespace shared {
+class TPlayerFileWriter;
+}
 
 namespace dravo::config {
 class TSettingsFilesHold;
@@ -15,12 +14,14 @@ class TSettingsFilesHold;
 
 namespace dravo::minimap {
 
-// Does its file work on a pool of its own with one thread, so that the tasks
-// run one at a time in the order queued: a read queued after a write of the
-// same tile reads what was written. The answers arrive on the thread that
-// owns this object. Tile files that cannot be tiles are moved aside, so that
-// they are neither read again nor written over. While a settings backup is
-// restored, writes wait for its end in the settings files' hold.
+// Does its file work on the player files' writer, whose one thread runs the
+// tasks one at a time in the order queued: a read queued after a write of the
+// same tile reads what was written. Given the client's writer, the minimap's
+// writes wait in line with the other player files'; without one it has a
+// writer of its own. The answers arrive on the thread that owns this object.
+// Tile files that cannot be tiles are moved aside, so that they are neither
+// read again nor written over. While a settings backup is restored, writes
+// wait for its end in the settings files' hold.
 class TMinimapDiskIOAsync : public TMinimapDiskIO {
     Q_OBJECT
 
@@ -29,8 +30,9 @@ public:
     static const char *const KeptAsideSuffix;
 
     explicit TMinimapDiskIOAsync(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
-        std::shared_ptr<config::TSettingsFilesHold> pSettingsFilesHold = nullptr);
-    // Waits for the tasks still queued.
+        std::shared_ptr<config::TSettingsFilesHold> pSettingsFilesHold = nullptr,
+        std::shared_ptr<::shared::TPlayerFileWriter> pWriter = nullptr);
+    // The tasks still queued run on; their answers are not given any more.
     ~TMinimapDiskIOAsync() override;
 
     // A tile counts as on disk only when both of its images exist and are
@@ -43,17 +45,18 @@ public:
     void waitUntilIdle() override;
 
 private:
+    // A read, or the save of a file when a path is given (a later save of
+    // the file may take its place while it waits).
     template<typename TResult, typename TTask, typename THandler>
-    void runTask(TTask task, THandler onResult);
+    void queueTask(const QString &savedFilePath, TTask task, THandler onResult);
     // The error of a write, empty when it succeeded.
     void reportSave(const QString &error);
 
     // Never empty: without a restore to wait for, one that is never held.
     std::shared_ptr<config::TSettingsFilesHold> m_pSettingsFilesHold;
-    std::shared_ptr<QThreadPool> m_pPool;
+    // Never empty either.
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter;
     bool m_SaveFailureReported = false;
-    // The watchers whose answers have not been handed out yet.
-    std::set<QFutureWatcherBase *> m_PendingWatchers;
 };
 
 } // namespace dravo::minimap

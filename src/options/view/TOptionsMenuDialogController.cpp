@@ -567,6 +567,8 @@ void TOptionsMenuDialogController::importAllOptions()
     if (!m_pClientOptions || !m_pSettingsBackup || m_pSettingsBackup->isRestoring())
         return;
     awaitMinimapSaves();
+    // A save still under way would land over what the restore puts in place.
+    m_pClientOptions->waitUntilSaved();
     m_ImportProgress.setupMessageDialog(qtTrId("optionsmenu_file_import_progress_caption"),
         qtTrId("optionsmenu_file_import_progress_reading"), {});
     m_pSettingsBackup->startRestore(QUrl(m_PendingImportFile).toLocalFile());

@@ -10,7 +10,7 @@
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTextCodec>
 #include <QTextStream>
@@ -19,7 +19,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace shared {
@@ -118,26 +120,140 @@ private:
     const int m_Descriptor;
 };
 
+// The new content of a file, written beside it until it takes the file's
+// place. Linux gives it no name until then, so that a client killed meanwhile
+// leaves nothing behind; where the file system cannot, it has a name of its
+// own from the start. Gone again unless it took the file's place.
+class TReplacement {
+public:
+    TReplacement(const QString &filePath, const TFolder &folder)
+        : m_FilePath(filePath)
+        , m_Folder(folder)
+        , m_FileName(QFile::encodeName(QFileInfo(filePath).fileName()))
+    {
+        struct stat existing;
+        const bool exists = ::fstatat(m_Folder.descriptor(), m_FileName.constData(), &existing, 0) == 0;
+        // A folder in the file's place is not replaced.
+        if (exists && S_ISDIR(existing.st_mode))
+            throwIOError(filePath, QStringLiteral("Could not open file."));
+        m_Descriptor = ::openat(m_Folder.descriptor(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (m_Descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+            m_Descriptor = openNamed();
+        if (m_Descriptor < 0)
+            throwIOError(filePath, QStringLiteral("Could not open file."));
+        // The file keeps who may read it, as a player or an administrator set it.
+        if (exists)
+            ::fchmod(m_Descriptor, existing.st_mode & 07777);
+    }
+    TReplacement(const TReplacement &) = delete;
+    TReplacement &operator=(const TReplacement &) = delete;
+    ~TReplacement()
+    {
+        if (!m_TemporaryName.isEmpty())
+            ::unlinkat(m_Folder.descriptor(), m_TemporaryName.constData(), 0);
+        ::close(m_Descriptor);
+    }
+
+    void write(const QByteArray &data)
+    {
+        const char *pNext = data.constData();
+        qint64 left = data.size();
+        while (left > 0) {
+            const ssize_t written = ::write(m_Descriptor, pNext, static_cast<std::size_t>(left));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                throwSystemError(m_FilePath, errno);
+            if (written == 0)
+                throwIOError(m_FilePath, QStringLiteral("Could not write all data to disk."));
+            pNext += written;
+            left -= written;
+        }
+    }
+
+    // The only sync of the content: the rename that follows is what puts it
+    // in the file's place.
+    void sync()
+    {
+        if (::fsync(m_Descriptor) != 0)
+            throwSystemError(m_FilePath, errno);
+    }
+
+    void takeThePlaceOfTheFile()
+    {
+        if (m_TemporaryName.isEmpty())
+            giveAName();
+        if (::renameat(m_Folder.descriptor(), m_TemporaryName.constData(), m_Folder.descriptor(),
+                m_FileName.constData()) != 0)
+            throwSystemError(m_FilePath, errno);
+        m_TemporaryName.clear();
+    }
+
+private:
+    static constexpr int NameAttempts = 16;
+
+    QByteArray nextTemporaryName() const
+    {
+        return m_FileName + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    }
+
+    int openNamed()
+    {
+        for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+            const QByteArray name = nextTemporaryName();
+            const int descriptor = ::openat(
+                m_Folder.descriptor(), name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            if (descriptor >= 0) {
+                m_TemporaryName = name;
+                return descriptor;
+            }
+            if (errno != EEXIST)
+                return -1;
+        }
+        return -1;
+    }
+
+    void giveAName()
+    {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_Descriptor);
+        for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+            const QByteArray name = nextTemporaryName();
+            if (::linkat(AT_FDCWD, self.constData(), m_Folder.descriptor(), name.constData(),
+                    AT_SYMLINK_FOLLOW) == 0) {
+                m_TemporaryName = name;
+                return;
+            }
+            if (errno != EEXIST)
+                throwSystemError(m_FilePath, errno);
+        }
+        throwSystemError(m_FilePath, EEXIST);
+    }
+
+    const QString m_FilePath;
+    const TFolder &m_Folder;
+    const QByteArray m_FileName;
+    QByteArray m_TemporaryName;
+    int m_Descriptor = -1;
+};
+
 } // namespace
 
 void TFileSystemHelper::writeFile(const QString &filePath, const QByteArray &data) const
 {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        throwIOError(file, QStringLiteral("Could not open file."));
-    throwIfFileError(file);
-    // QSaveFile's commit flushes its buffer on closing, but renames the file
-    // over the old one even when that last write fails, and it syncs without
-    // looking at the result: both are done and checked here first.
-    writeAll(file, data);
-    if (::fsync(file.handle()) != 0)
-        throwSystemError(filePath, errno);
-    if (!file.commit())
-        throwIOError(file, file.errorString());
-    // Only the folder's sync makes the new name itself durable. Some file
-    // systems cannot sync a folder (EINVAL): theirs is as durable as they make it.
-    const TFolder folder(QFileInfo(filePath).absolutePath(), filePath);
-    if (::fsync(folder.descriptor()) != 0 && errno != EINVAL)
+    // The folder's sync makes the new name itself durable, once the content
+    // is: one sync of each, nothing more. Some file systems cannot sync a
+    // folder (EINVAL): theirs is as durable as they make it.
+    std::optional<TFolder> folder;
+    try {
+        folder.emplace(QFileInfo(filePath).absolutePath(), filePath);
+    } catch (const std::runtime_error &) {
+        throwIOError(filePath, QStringLiteral("Could not open file."));
+    }
+    TReplacement replacement(filePath, *folder);
+    replacement.write(data);
+    replacement.sync();
+    replacement.takeThePlaceOfTheFile();
+    if (::fsync(folder->descriptor()) != 0 && errno != EINVAL)
         throwSystemError(filePath, errno);
 }
 

@@ -38,12 +38,15 @@ public:
     // As readFile, but a file that cannot be opened gives an empty byte array.
     virtual QByteArray readFileIfExists(const QString &filePath) const;
     // Replaces the file as a whole, durably: the bytes go to a temporary file
-    // beside it, which takes its place only once every byte is written,
-    // flushed and synced to the disk, and the folder is synced after the
-    // rename, so that the new name survives a power cut as well. On any
-    // failure (a full disk, a file-size limit, a device error) the old file
-    // stays as it was, byte for byte, and the error names the file. Every
-    // file of the player's goes through here.
+    // beside it, which takes its place only once every byte is written and
+    // synced to the disk, and the folder is synced after the rename, so that
+    // the new name survives a power cut as well; a process killed at any
+    // point leaves the old file or the new one. The file and its folder are
+    // synced once each. On any failure (a full disk, a file-size limit, a
+    // device error) the old file stays as it was, byte for byte, nothing is
+    // left beside it, and the error names the file. Every file of the
+    // player's goes through here. It waits for the disk: the client calls it
+    // on the player files' writer (TPlayerFileWriter), never where a frame waits.
     virtual void writeFile(const QString &filePath, const QByteArray &data) const;
     // Writes a scratch file with the checks of writeFile, but in place and
     // without a sync: for a job that writes many files, makes them durable

@@ -55,7 +55,10 @@ void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
             // it is kept for every thread. Qt fills the database under its lock,
             // where another thread's look-up waits for it; fontconfig would let a
             // thread that comes while it reads read everything again beside it.
-            // So this comes first, and through Qt.
+            // So this comes first, and through Qt. The font engine it makes
+            // is this thread's alone (Qt keeps engines for the thread that
+            // made them), but on the way Qt keeps the default font's fallback
+            // families, which the QML thread's first engine would look for.
             QFontMetrics(QGuiApplication::font()).height();
             for (const QString &module : qmlModuleDirectories)
                 loadPluginLibraries(QDir(qmlImports.filePath(module)));

@@ -49,7 +49,7 @@ bool isUsablePlayableSoundData(const TPlayableSoundData &data)
         return pFile->exists();
     if (const auto *pBytes = std::get_if<QByteArray>(&data))
         return !pBytes->isEmpty();
-    if (const auto *pBuffer = std::get_if<sf::SoundBuffer>(&data))
+    if (const auto *pBuffer = std::get_if<TSoundBuffer>(&data))
         return pBuffer->getSampleCount() > 0;
     return isSoundDataState(data, SOUND_DATA_STATE_LOADING);
 }

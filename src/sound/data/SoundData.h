@@ -1,23 +1,33 @@
 #pragma once
 
+#include "sound/backend/ISoundBackend.h"
 #include "sound/metadata/ESoundDataType.h"
 
 #include <QByteArray>
 #include <QFileInfo>
 
-#include <SFML/Audio/SoundBuffer.hpp>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <variant>
-#include <vector>
 
 namespace dravo::sound {
 
-// Decoded 16-bit samples, interleaved by channel.
-struct TRawSoundSamples {
-    std::vector<std::int16_t> samples;
-    std::uint64_t channelCount = 0;
-    std::uint64_t sampleRate = 0;
+// A sound buffer of the audio library. Copies share the one buffer, which
+// lives as long as a copy or a source playing it.
+class TSoundBuffer {
+public:
+    TSoundBuffer() = default;
+    explicit TSoundBuffer(std::shared_ptr<const ISoundBuffer> pBuffer)
+        : m_pBuffer(std::move(pBuffer))
+    {
+    }
+
+    std::uint64_t getSampleCount() const { return m_pBuffer ? m_pBuffer->getSampleCount() : 0; }
+    const std::shared_ptr<const ISoundBuffer> &buffer() const { return m_pBuffer; }
+
+private:
+    std::shared_ptr<const ISoundBuffer> m_pBuffer;
 };
 
 // What an entry holds while it has no data of the form it needs.
@@ -29,9 +39,9 @@ enum ESoundDataState {
 
 // The alternatives follow the order of ESoundDataType.
 using TSoundData = std::variant<QFileInfo, QByteArray, TRawSoundSamples, ESoundDataState>;
-using TPlayableSoundData = std::variant<QFileInfo, QByteArray, sf::SoundBuffer, ESoundDataState>;
+using TPlayableSoundData = std::variant<QFileInfo, QByteArray, TSoundBuffer, ESoundDataState>;
 using TIntermediateSoundData =
-    std::optional<std::variant<QFileInfo, QByteArray, TRawSoundSamples, sf::SoundBuffer>>;
+    std::optional<std::variant<QFileInfo, QByteArray, TRawSoundSamples, TSoundBuffer>>;
 
 // The form of the data; a state has none.
 std::optional<ESoundDataType> soundDataTypeOf(const TSoundData &data);

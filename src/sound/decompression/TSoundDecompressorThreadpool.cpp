@@ -1,19 +1,15 @@
 #include "sound/decompression/TSoundDecompressorThreadpool.h"
 
+#include "sound/backend/SoundBackend.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFutureWatcher>
 #include <QThreadPool>
 #include <QtConcurrent>
 
-#include <SFML/Audio/SoundFileFactory.hpp>
-#include <SFML/Audio/SoundFileReader.hpp>
-#include <SFML/System/Err.hpp>
-#include <SFML/System/MemoryInputStream.hpp>
 #include <exception>
-#include <limits>
 #include <memory>
-#include <mutex>
 
 namespace dravo::sound {
 
@@ -34,30 +30,18 @@ std::optional<TIntermediateForm> readFile(const QFileInfo &file)
 
 std::optional<TIntermediateForm> decode(const QByteArray &bytes)
 {
-    sf::MemoryInputStream stream;
-    stream.open(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    sf::SoundBuffer buffer;
-    if (!buffer.loadFromStream(stream))
+    std::optional<TRawSoundSamples> samples = soundBackend().decode(bytes);
+    if (!samples)
         return std::nullopt;
-    const sf::Int16 *pSamples = buffer.getSamples();
-    TRawSoundSamples samples;
-    samples.samples.assign(pSamples, pSamples + buffer.getSampleCount());
-    samples.channelCount = buffer.getChannelCount();
-    samples.sampleRate = buffer.getSampleRate();
-    return TIntermediateForm(std::move(samples));
+    return TIntermediateForm(std::move(*samples));
 }
 
 std::optional<TIntermediateForm> toBuffer(const TRawSoundSamples &samples)
 {
-    // The audio library takes 32-bit channel counts and rates.
-    if (samples.channelCount > std::numeric_limits<unsigned int>::max() ||
-        samples.sampleRate > std::numeric_limits<unsigned int>::max())
+    std::shared_ptr<const ISoundBuffer> pBuffer = soundBackend().createBuffer(samples);
+    if (!pBuffer)
         return std::nullopt;
-    sf::SoundBuffer buffer;
-    if (!buffer.loadFromSamples(samples.samples.data(), samples.samples.size(),
-            static_cast<unsigned int>(samples.channelCount), static_cast<unsigned int>(samples.sampleRate)))
-        return std::nullopt;
-    return TIntermediateForm(std::move(buffer));
+    return TIntermediateForm(TSoundBuffer(std::move(pBuffer)));
 }
 
 std::optional<TIntermediateForm> nextForm(const TIntermediateForm &form)
@@ -130,28 +114,10 @@ TResult runJob(TSoundEffectID soundID, const TSoundData &data, ESoundDataType ta
     }
 }
 
-// The audio library registers its sound file readers on first use, without
-// a lock: two decoding jobs starting together could both register them and
-// corrupt the list. Asking for a reader of no data once, before any job runs,
-// registers them; the refusal it writes to the library's error stream is
-// expected and kept out of the log.
-void registerSoundFileReadersOnce()
-{
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        std::streambuf *pErrorOutput = sf::err().rdbuf(nullptr);
-        const char none = 0;
-        const std::unique_ptr<sf::SoundFileReader> pNoReader(
-            sf::SoundFileFactory::createReaderFromMemory(&none, 0));
-        sf::err().rdbuf(pErrorOutput);
-    });
-}
-
 } // namespace
 
 TSoundDecompressorThreadpool::TSoundDecompressorThreadpool()
 {
-    registerSoundFileReadersOnce();
     qRegisterMetaType<TSoundEffectID>("dravo::sound::TSoundEffectID");
     qRegisterMetaType<TSoundData>("dravo::sound::TSoundData");
     qRegisterMetaType<TPlayableSoundData>("dravo::sound::TPlayableSoundData");

@@ -1,10 +1,15 @@
 #include "sound/engine/SoundEngineProbe.h"
 
+#include "sound/backend/ISoundBackend.h"
+#include "sound/backend/SoundBackend.h"
+
+#include <QtDebug>
+
 #include <AL/alc.h>
-#include <SFML/Audio/SoundBuffer.hpp>
-#include <array>
+#include <dlfcn.h>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 
 namespace dravo::sound {
@@ -14,18 +19,36 @@ namespace {
 std::mutex g_beginMutex;
 std::future<TSoundEngineProbe> g_begunProbe;
 
+// Whether OpenAL opens the default output device. OpenAL alone is loaded for
+// the question, and stays loaded for the audio library, which plays through
+// it: without a device, nothing else of the audio libraries is loaded.
+bool openAlFindsADevice()
+{
+    void *pOpenAl = dlopen(DRAVO_OPENAL_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (pOpenAl == nullptr) {
+        qWarning().noquote() << "OpenAL could not be loaded:" << dlerror();
+        return false;
+    }
+    auto *pOpenDevice = reinterpret_cast<decltype(alcOpenDevice) *>(dlsym(pOpenAl, "alcOpenDevice"));
+    auto *pCloseDevice = reinterpret_cast<decltype(alcCloseDevice) *>(dlsym(pOpenAl, "alcCloseDevice"));
+    ALCdevice *pDevice = pOpenDevice != nullptr && pCloseDevice != nullptr ? pOpenDevice(nullptr) : nullptr;
+    if (pDevice == nullptr)
+        return false;
+    pCloseDevice(pDevice);
+    return true;
+}
+
 TSoundEngineProbe openDeviceAndWarmUp()
 {
-    ALCdevice *pDevice = alcOpenDevice(nullptr);
-    if (pDevice == nullptr)
+    if (!openAlFindsADevice())
         return {};
-    alcCloseDevice(pDevice);
-    const std::array<sf::Int16, 64> silence {};
-    // The audio library runs while any of its objects lives: this one keeps
-    // it running for the answer's keeper.
-    auto pWarmUp = std::make_shared<sf::SoundBuffer>();
-    pWarmUp->loadFromSamples(silence.data(), silence.size(), 1, 44100);
-    return TSoundEngineProbe(std::move(pWarmUp));
+    try {
+        return TSoundEngineProbe(soundBackend().startAudio());
+    } catch (const std::runtime_error &error) {
+        // Without its audio library the client plays nothing, as without a device.
+        qWarning().noquote() << error.what();
+        return {};
+    }
 }
 
 } // namespace

@@ -129,8 +129,8 @@ void TSoundManager::producePlayableData(TSoundCacheEntry &entry, const TSoundFil
         // Samples to a buffer is cheap; it is done here and now.
         TIntermediateSoundData buffer = TSoundDecompressorThreadpool::convertSoundDataTo(
             TIntermediateSoundData(std::in_place, std::get<TRawSoundSamples>(entry.storedData)), target);
-        if (buffer && std::holds_alternative<sf::SoundBuffer>(*buffer))
-            entry.playableData = std::move(std::get<sf::SoundBuffer>(*buffer));
+        if (buffer && std::holds_alternative<TSoundBuffer>(*buffer))
+            entry.playableData = std::move(std::get<TSoundBuffer>(*buffer));
         else
             entry.playableData = SOUND_DATA_STATE_UNAVAILABLE;
     } else {

@@ -1,23 +1,23 @@
 #include "sound/player/TSoundPlayer.h"
 
+#include "sound/backend/SoundBackend.h"
+
 #include <QDebug>
 
-#include <SFML/Audio/Music.hpp>
-#include <SFML/Audio/Sound.hpp>
 #include <cmath>
 #include <stdexcept>
 
 namespace dravo::sound {
 
 TSoundPlayer::TSoundPlayer()
-    : m_Source(std::make_unique<sf::Sound>())
+    : m_Source(soundBackend().createBufferedSource())
 {
 }
 
 TSoundPlayer::~TSoundPlayer()
 {
-    // The source must not read a buffer the released token lets go.
-    m_Source = std::unique_ptr<sf::Sound>();
+    // The source must not read bytes the released token lets go.
+    m_Source = std::unique_ptr<IBufferedSoundSource>();
     releaseSound();
 }
 
@@ -26,24 +26,24 @@ bool TSoundPlayer::hasSound(const TAcquiredSound &sound) const
     return m_Sound && m_Sound->metadata.soundID == sound.metadata.soundID;
 }
 
-sf::SoundSource &TSoundPlayer::soundSource()
+ISoundSource &TSoundPlayer::soundSource()
 {
-    return std::visit([](auto &pSource) -> sf::SoundSource & { return *pSource; }, m_Source);
+    return std::visit([](auto &pSource) -> ISoundSource & { return *pSource; }, m_Source);
 }
 
-const sf::SoundSource &TSoundPlayer::soundSource() const
+const ISoundSource &TSoundPlayer::soundSource() const
 {
-    return std::visit([](const auto &pSource) -> const sf::SoundSource & { return *pSource; }, m_Source);
+    return std::visit([](const auto &pSource) -> const ISoundSource & { return *pSource; }, m_Source);
 }
 
 bool TSoundPlayer::isStreaming() const
 {
-    return std::holds_alternative<std::unique_ptr<sf::Music>>(m_Source);
+    return std::holds_alternative<std::unique_ptr<IStreamedSoundSource>>(m_Source);
 }
 
 bool TSoundPlayer::isPlaying() const
 {
-    return soundSource().getStatus() == sf::SoundSource::Playing;
+    return soundSource().getStatus() == ESoundSourceStatus::Playing;
 }
 
 void TSoundPlayer::setSound(TAcquiredSound &&sound)
@@ -76,13 +76,11 @@ void TSoundPlayer::stop()
 }
 
 template<typename TSource>
-TSource &TSoundPlayer::sourceOfKind()
+TSource &TSoundPlayer::sourceOfKind(std::unique_ptr<TSource> (ISoundBackend::*create)())
 {
     if (auto *pSource = std::get_if<std::unique_ptr<TSource>>(&m_Source))
         return **pSource;
-    auto pSource = std::make_unique<TSource>();
-    TSource &source = *pSource;
-    m_Source = std::move(pSource);
+    TSource &source = *m_Source.emplace<std::unique_ptr<TSource>>((soundBackend().*create)());
     source.setLoop(m_Looping);
     applyVolume();
     source.setPitch(m_Pitch);
@@ -91,16 +89,15 @@ TSource &TSoundPlayer::sourceOfKind()
 
 void TSoundPlayer::openStream(const TPlayableSoundData &data)
 {
-    auto &music = sourceOfKind<sf::Music>();
+    IStreamedSoundSource &music = sourceOfKind(&ISoundBackend::createStreamedSource);
     const TSoundEffectID soundID = m_Sound->metadata.soundID;
     if (const auto *pFile = std::get_if<QFileInfo>(&data)) {
         const QString path = pFile->absoluteFilePath();
-        if (!music.openFromFile(path.toUtf8().toStdString()))
+        if (!music.openFromFile(path))
             qDebug() << "Can't load sound stream" << soundID << "from" << path;
     } else {
         // The bytes belong to the cache entry, which the token keeps alive.
-        const QByteArray &bytes = std::get<QByteArray>(data);
-        if (!music.openFromMemory(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+        if (!music.openFromMemory(std::get<QByteArray>(data)))
             qDebug() << "Can't load sound stream" << soundID << "from memory";
     }
 }
@@ -120,8 +117,8 @@ void TSoundPlayer::refreshSource()
     const TPlayableSoundData &data = m_Sound->token.getPlayableData();
     if (std::holds_alternative<QFileInfo>(data) || std::holds_alternative<QByteArray>(data))
         openStream(data);
-    else if (const auto *pBuffer = std::get_if<sf::SoundBuffer>(&data))
-        sourceOfKind<sf::Sound>().setBuffer(*pBuffer);
+    else if (const auto *pBuffer = std::get_if<TSoundBuffer>(&data))
+        sourceOfKind(&ISoundBackend::createBufferedSource).setBuffer(pBuffer->buffer());
     if (!m_WaitingForData || m_Sound->isLoading())
         return;
     soundSource().play();
@@ -130,8 +127,8 @@ void TSoundPlayer::refreshSource()
 
 void TSoundPlayer::detachBuffer()
 {
-    if (auto *pSound = std::get_if<std::unique_ptr<sf::Sound>>(&m_Source); pSound && *pSound)
-        (*pSound)->resetBuffer();
+    if (auto *pSound = std::get_if<std::unique_ptr<IBufferedSoundSource>>(&m_Source); pSound && *pSound)
+        (*pSound)->setBuffer(nullptr);
 }
 
 void TSoundPlayer::reset()
@@ -157,7 +154,7 @@ void TSoundPlayer::releaseSound()
 void TSoundPlayer::applyVolume()
 {
     const float volume = effectiveVolume(m_VolumeModifiers);
-    sf::SoundSource &source = soundSource();
+    ISoundSource &source = soundSource();
     if (source.getVolume() != volume)
         source.setVolume(volume);
 }
@@ -181,7 +178,7 @@ void TSoundPlayer::setLooping(bool looping)
     if (looping == m_Looping)
         return;
     m_Looping = looping;
-    std::visit([looping](auto &pSource) { pSource->setLoop(looping); }, m_Source);
+    soundSource().setLoop(looping);
 }
 
 void TSoundPlayer::setPitch(float pitch)
@@ -194,22 +191,17 @@ void TSoundPlayer::setPitch(float pitch)
 
 int TSoundPlayer::playingOffset() const
 {
-    return std::visit(
-        [](const auto &pSource) { return pSource->getPlayingOffset().asMilliseconds(); }, m_Source);
+    return soundSource().getPlayingOffsetMilliseconds();
 }
 
 void TSoundPlayer::setPlayingOffset(int milliseconds)
 {
-    std::visit([milliseconds](auto &pSource) { pSource->setPlayingOffset(sf::milliseconds(milliseconds)); },
-        m_Source);
+    soundSource().setPlayingOffsetMilliseconds(milliseconds);
 }
 
 int TSoundPlayer::duration() const
 {
-    if (const auto *pMusic = std::get_if<std::unique_ptr<sf::Music>>(&m_Source))
-        return (*pMusic)->getDuration().asMilliseconds();
-    const sf::SoundBuffer *pBuffer = std::get<std::unique_ptr<sf::Sound>>(m_Source)->getBuffer();
-    return pBuffer ? pBuffer->getDuration().asMilliseconds() : 0;
+    return soundSource().getDurationMilliseconds();
 }
 
 } // namespace dravo::sound

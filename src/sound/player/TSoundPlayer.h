@@ -10,12 +10,6 @@
 #include <optional>
 #include <variant>
 
-namespace sf {
-class Music;
-class Sound;
-class SoundSource;
-} // namespace sf
-
 namespace dravo::sound {
 
 // One audio source of the client. It plays the sound it was given, either
@@ -31,8 +25,8 @@ public:
 
     // Whether it holds a sound with the argument's sound id.
     virtual bool hasSound(const TAcquiredSound &sound) const;
-    virtual sf::SoundSource &soundSource();
-    virtual const sf::SoundSource &soundSource() const;
+    virtual ISoundSource &soundSource();
+    virtual const ISoundSource &soundSource() const;
 
     // Takes over a sound with a registered token (else throws
     // std::logic_error); a sound of the same id leaves everything as it is.
@@ -67,11 +61,13 @@ public:
 private:
     void releaseSound();
     void detachBuffer();
+    // The source of that kind, made by the back-end with the player's loop,
+    // volume and pitch when the player holds the other kind.
     template<typename TSource>
-    TSource &sourceOfKind();
+    TSource &sourceOfKind(std::unique_ptr<TSource> (ISoundBackend::*create)());
     void openStream(const TPlayableSoundData &data);
 
-    std::variant<std::unique_ptr<sf::Sound>, std::unique_ptr<sf::Music>> m_Source;
+    std::variant<std::unique_ptr<IBufferedSoundSource>, std::unique_ptr<IStreamedSoundSource>> m_Source;
     std::optional<TAcquiredSound> m_Sound;
     bool m_WaitingForData = false;
     bool m_Looping = false;

@@ -113,6 +113,20 @@ TEST_F(CharmsTabTest, EveryActionIsConfirmedBeforeItIsSent)
     }
 }
 
+// Only a race the player chose is one to assign a charm to: without one
+// (race 0) or with an id no race can have, nothing is asked or sent.
+TEST_F(CharmsTabTest, AnAssignmentWithoutARaceIsNeitherAskedNorSent)
+{
+    pBonusEffects->updateBonusEffects({ charm(3, "Wound", true, 300) });
+    for (const int race : { 0, -1, 0x10000 }) {
+        SCOPED_TRACE(race);
+        tab.assignBonusEffectToMonster(3, race);
+        EXPECT_TRUE(pConfirm->message().isEmpty()) << pConfirm->message().toStdString();
+        emit pConfirm->acceptClicked(false);
+        EXPECT_TRUE(sent.empty());
+    }
+}
+
 TEST_F(CharmsTabTest, TheRaceListHoldsTheFullyUnlockedRacesWithoutACharmThatMatchTheFilter)
 {
     auto bear = race(3, "bear", 4);

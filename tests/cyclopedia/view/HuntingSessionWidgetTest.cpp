@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 
 namespace {
 
@@ -176,6 +177,71 @@ TEST_F(HuntingSessionWidgetTest, AFailedWriteIsReportedAsAFailure)
     const std::vector<QString> said = messages();
     ASSERT_EQ(said.size(), 1U);
     EXPECT_TRUE(said[0].startsWith(QStringLiteral("failed huntingsession_"))) << said[0].toStdString();
+}
+
+// A kill redraws the line of its creature and no other: the widget's rows
+// are made once per name and follow the model's changes, and what they show
+// is what the storage counts, down to the line of no kills after a reset.
+TEST_F(HuntingSessionWidgetTest, AKillRedrawsTheLineOfItsCreatureAlone)
+{
+    QAbstractItemModel *pModel = qobject_cast<QAbstractItemModel *>(m_Widget.killedMonstersModel());
+    ASSERT_NE(pModel, nullptr);
+    QQuickItem *pItem = m_Widget.widgetQuickItem();
+    ASSERT_NE(pItem, nullptr);
+    auto *pLines = pItem->findChild<QQuickItem *>(QStringLiteral("killedMonsters"));
+    auto *pNone = pItem->findChild<QQuickItem *>(QStringLiteral("killedMonstersNone"));
+    ASSERT_NE(pLines, nullptr);
+    ASSERT_NE(pNone, nullptr);
+    const auto lineItems = [pLines] {
+        std::vector<QQuickItem *> items;
+        for (int row = 0; row < pLines->property("count").toInt(); ++row) {
+            QQuickItem *pLine = nullptr;
+            QMetaObject::invokeMethod(pLines, "itemAt", Q_RETURN_ARG(QQuickItem *, pLine), Q_ARG(int, row));
+            items.push_back(pLine);
+        }
+        return items;
+    };
+    const auto shownLines = [&] {
+        QStringList lines;
+        for (QQuickItem *pLine : lineItems())
+            lines << pLine->property("text").toString();
+        return lines;
+    };
+    EXPECT_TRUE(pNone->isVisible());
+
+    m_pHunting->addKilledMonster(QStringLiteral("rat"));
+    m_pHunting->addKilledMonster(QStringLiteral("wolf"));
+    ASSERT_EQ(shownLines(), (QStringList { QStringLiteral("- 1 rat"), QStringLiteral("- 1 wolf") }));
+    EXPECT_FALSE(pNone->isVisible());
+    const std::vector<QQuickItem *> before = lineItems();
+
+    QSignalSpy changed(pModel, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(pModel, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(pModel, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(pModel, &QAbstractItemModel::modelReset);
+    m_pHunting->addKilledMonster(QStringLiteral("rat"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 0) << "the rat's row alone";
+    EXPECT_EQ(inserted.count() + removed.count() + reset.count(), 0);
+    EXPECT_EQ(lineItems(), before) << "the lines were made anew";
+    EXPECT_EQ(shownLines(), (QStringList { QStringLiteral("- 2 rat"), QStringLiteral("- 1 wolf") }));
+
+    // A creature killed first takes its place by name and leaves the others be.
+    changed.clear();
+    m_pHunting->addKilledMonster(QStringLiteral("bear"));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 0);
+    EXPECT_EQ(changed.count() + removed.count() + reset.count(), 0);
+    EXPECT_EQ(shownLines(),
+        (QStringList { QStringLiteral("- 1 bear"), QStringLiteral("- 2 rat"), QStringLiteral("- 1 wolf") }));
+    EXPECT_EQ(shownLines(), m_Widget.killedMonsters()) << "the widget shows what the export lists";
+
+    m_pHunting->reset();
+    EXPECT_TRUE(shownLines().isEmpty());
+    EXPECT_TRUE(pNone->isVisible());
+    EXPECT_EQ(pNone->property("text").toString(), QStringLiteral("- huntinganalyser_no_kills"));
 }
 
 TEST_F(HuntingSessionWidgetTest, TheMenuResetsTogglesBaseXpAndCopies)

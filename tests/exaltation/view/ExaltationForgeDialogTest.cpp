@@ -18,9 +18,11 @@
 #include "support/GeneratedAppearances.h"
 #include "support/TMockGameSession.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -258,9 +260,112 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
     m_pFusion->setConvergenceFusionEnabled(true);
     EXPECT_EQ(objects.rowCount(), 0);
     EXPECT_EQ(m_pFusion->dustCostForFusion(), 130);
+    // Two swords of a tier: the group's one candidate is the second sword,
+    // which the page shows without a list to choose it from.
+    m_pStorage->setConvergenceFusionGroups({ { { sword, 0, 2 } } });
+    m_pFusion->onFusionGroupsChanged();
+    m_pFusion->fusionObjectSelected(sword, 0);
+    ASSERT_EQ(m_pFusion->resourceObjects().rowCount(), 1);
+    EXPECT_EQ(m_pFusion->resourceObjectTypeId(), sword) << "the one candidate is chosen in convergence too";
+    EXPECT_EQ(m_pFusion->resourceObjectCount(), 2u);
+    m_pFusion->requestConvergenceFusion();
+    const auto &convergence =
+        std::static_pointer_cast<dravo::input::TGameActionExaltationForgeConvergenceFusion>(m_Actions.back())
+            ->getValue();
+    EXPECT_EQ(convergence.objectTypeID, sword);
+    EXPECT_EQ(convergence.secondObjectTypeID, sword);
     m_Dialog.closeDialog();
     act(dravo::input::EGameActionType::RefreshExaltationForge);
     EXPECT_FALSE(m_pFusion->convergenceFusionEnabled()) << "an opening starts without convergence";
+}
+
+// The texts that put the result's costs together; every other id stands for itself.
+class TCostTranslator : public QTranslator {
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        static const QHash<QString, QString> patterns {
+            { "exaltation_result_paid", "paid %1" },
+            { "exaltation_result_paid_gold", "%1 gold" },
+            { "exaltation_result_paid_dust", "%1 dust" },
+            { "exaltation_result_paid_core", "1 core" },
+            { "exaltation_result_paid_cores", "%1 cores" },
+        };
+        return patterns.value(QString::fromLatin1(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Below the outcome the result tells what it cost: the item used up, lost
+// or that lost a tier, and the gold, dust and cores paid at the prices of
+// the forge's tables, the cores those the fusion's request paid, and less
+// what a bonus gave back.
+TEST_F(ExaltationForgeDialogTest, TheResultTellsWhatTheOutcomeUsedUpAndCost)
+{
+    TCostTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto sword = static_cast<std::uint16_t>(dravo::assetgenerator::generatedappearances::Sword);
+    TExaltationStorage::TBaseData base;
+    base.fusionGoldCosts = { { 2, 0, 1500 }, { 2, 1, 3000 } };
+    base.convergenceFusionGoldCosts = { { 1, 2000 } };
+    base.convergenceTransferGoldCosts = { { 2, 4000 } };
+    base.transferCoreCosts = { { 1, 2 } };
+    m_pStorage->setBaseData(base);
+    struct Row {
+        const char *what;
+        bool fusion;
+        bool convergence;
+        bool successful;
+        std::uint8_t tier;
+        EFusionBonusEffect bonus;
+        // The core buttons the fusion was requested with.
+        bool chanceCore;
+        bool lossCore;
+        const char *details;
+    };
+    const Row rows[] = {
+        { "a failure at tier 0", true, false, false, 0, FusionBonusEffectNone, false, false,
+            "exaltation_result_fusion_second_item_lost paid 1,500 gold, 100 dust" },
+        { "a failure above tier 0", true, false, false, 1, FusionBonusEffectNone, false, false,
+            "exaltation_result_fusion_second_item_lost_tier paid 3,000 gold, 100 dust" },
+        { "a success with both cores", true, false, true, 1, FusionBonusEffectNone, true, true,
+            "exaltation_result_fusion_second_item_used paid 3,000 gold, 100 dust, 2 cores" },
+        { "a failure whose tier loss a core prevented", true, false, false, 1,
+            FusionBonusEffectTierLossPreventionTriggered, false, true, "paid 3,000 gold, 100 dust, 1 core" },
+        { "gold given back", true, false, true, 0, FusionBonusEffectNoGoldCost, false, false,
+            "exaltation_result_fusion_second_item_used paid 100 dust" },
+        { "dust given back", true, false, true, 0, FusionBonusEffectNoDustCost, true, false,
+            "exaltation_result_fusion_second_item_used paid 1,500 gold, 1 core" },
+        { "cores given back", true, false, true, 0, FusionBonusEffectNoCoreCost, true, true,
+            "exaltation_result_fusion_second_item_used paid 1,500 gold, 100 dust" },
+        { "the second item kept", true, false, true, 0, FusionBonusEffectKeepResourceObject, false, false,
+            "paid 1,500 gold, 100 dust" },
+        { "a convergence, which takes no cores", true, true, true, 1, FusionBonusEffectNone, true, false,
+            "exaltation_result_fusion_second_item_used paid 2,000 gold, 130 dust" },
+        { "a transfer of tier 2", false, false, true, 2, FusionBonusEffectNone, false, false,
+            "exaltation_result_transfer_first_item_used paid 3,000 gold, 100 dust, 2 cores" },
+        { "a convergence transfer of tier 2", false, true, true, 2, FusionBonusEffectNone, false, false,
+            "exaltation_result_transfer_first_item_used paid 4,000 gold, 160 dust" },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        m_pFusion->requestFusion(row.chanceCore, row.lossCore);
+        TExaltationResultInfo result;
+        result.isFusion = row.fusion;
+        result.isConvergence = row.convergence;
+        result.wasSuccessful = row.successful;
+        result.inputObjectTypeID = sword;
+        result.inputObjectTier = row.tier;
+        result.resultObjectTypeID = sword;
+        const bool tierLost = !row.fusion && !row.convergence;
+        result.resultObjectTier = static_cast<std::uint8_t>(
+            row.fusion && row.successful ? row.tier + 1 : (tierLost ? row.tier - 1 : row.tier));
+        result.fusionBonus = row.bonus;
+        m_Dialog.handleGameAction(
+            std::make_shared<dravo::input::TGameActionShowExaltationResultDialog>(result));
+        EXPECT_EQ(m_Dialog.resultDialog().outcomeDetails().toStdString(), row.details);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(ExaltationForgeDialogTest, TheTransferPagePassesATierLessOneToAnotherKind)

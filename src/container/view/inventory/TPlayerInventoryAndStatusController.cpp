@@ -11,6 +11,7 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "dailyreward/handlers/TDailyRewardProtocolMessageHandler.h"
 #include "game/IGameSession.h"
+#include "game/blessings/TBlessingsProtocolMessageHandler.h"
 #include "game/blessings/TQmlBlessingDialogData.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/helpers/ControllerTexts.h"
@@ -446,6 +447,12 @@ void TPlayerInventoryAndStatusController::onStopButtonClicked()
 {
     emit publishGameAction(
         std::make_shared<in::gameactions::TGameActionSimple>(in::EGameActionType::StopAll));
+}
+
+void TPlayerInventoryAndStatusController::onBlessingsButtonClicked()
+{
+    if (const auto pHandler = m_pGameSession ? m_pGameSession->getBlessingsProtocolMessageHandler() : nullptr)
+        pHandler->askServerForBlessingsDialog();
 }
 
 void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)

@@ -110,6 +110,7 @@ public:
     Q_INVOKABLE void onPvPModeWhiteHandRequested() { requestPvpMode(1); }
     Q_INVOKABLE void onPvPModeYellowHandRequested() { requestPvpMode(2); }
     Q_INVOKABLE void onPvPModeRedFistRequested() { requestPvpMode(3); }
+    Q_INVOKABLE void onBlessingsButtonClicked();
     Q_INVOKABLE void onStoreInboxButtonClicked();
 
     // The inventory slots: one entry per slot id 0 to 11, made when the item

@@ -53,6 +53,7 @@ DravoDialog {
             Repeater {
                 model: root.numberOfVipIcons
                 delegate: Rectangle {
+                    objectName: "vipIconButton" + index
                     width: 18
                     height: 18
                     color: index === root.vipIconID ? DravoStyle.frameColor : "transparent"
@@ -62,14 +63,12 @@ DravoDialog {
             }
         }
         Text { text: qsTrId("edit_vip_description"); color: DravoStyle.textColor }
-        TextArea {
+        DravoTextArea {
             id: descriptionTextArea
 
             objectName: "descriptionTextArea"
             Layout.fillWidth: true
             Layout.preferredHeight: 50
-            textFormat: TextEdit.PlainText
-            wrapMode: TextEdit.Wrap
             KeyNavigation.priority: KeyNavigation.BeforeItem
             Keys.onTabPressed: event.accepted = true
             onTextChanged: {

@@ -92,6 +92,7 @@ DravoSidebarWidget {
 
             Image {
                 id: icon
+                objectName: "vipIcon"
                 width: 12
                 height: 12
                 anchors.verticalCenter: parent.verticalCenter

@@ -124,7 +124,7 @@ void THuntingSessionWidgetController::initializeWidget(std::shared_ptr<game::IGa
             m_SessionConnections.add(connect(s.pHunting.get(), &THuntingSessionStorage::sessionLengthChanged,
                 this, &Self::sessionLengthChanged));
             m_SessionConnections.add(connect(s.pHunting.get(), &THuntingSessionStorage::killedMonstersChanged,
-                this, &Self::killedMonstersChanged));
+                this, &Self::onKilledMonstersChanged));
             m_SessionConnections.add(
                 connect(s.pHunting.get(), &THuntingSessionStorage::configurationChangedFromUserInput, this,
                     &Self::characterConfigurationChanged));
@@ -145,6 +145,13 @@ void THuntingSessionWidgetController::initializeWidget(std::shared_ptr<game::IGa
     emit sessionLengthChanged();
     emit damageOrHealingChanged();
     emit experienceChanged();
+    onKilledMonstersChanged();
+}
+
+void THuntingSessionWidgetController::onKilledMonstersChanged()
+{
+    const auto pHunting = storages().pHunting;
+    m_KilledMonsters.setKills(pHunting ? pHunting->getKilledMonsters() : std::map<QString, std::int32_t> {});
     emit killedMonstersChanged();
 }
 
@@ -299,7 +306,7 @@ QStringList THuntingSessionWidgetController::killedMonsters() const
     QStringList lines;
     if (const auto pHunting = storages().pHunting) {
         for (const auto &[name, count] : pHunting->getKilledMonsters())
-            lines << subentry(qtTrId("huntinganalyser_monster").arg(count).arg(name));
+            lines << killedMonsterLine(name, count);
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cyclopedia/view/analytics/TAnalyticsWidgetControllerBase.h"
+#include "cyclopedia/view/analytics/TKilledMonstersModel.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -41,6 +42,8 @@ class THuntingSessionWidgetController : public TAnalyticsWidgetControllerBase {
     Q_PROPERTY(QString healingPerHourString READ healingPerHourString NOTIFY damageOrHealingChanged FINAL)
     Q_PROPERTY(QStringList lootedItems READ lootedItems NOTIFY lootedItemsChanged FINAL)
     Q_PROPERTY(QStringList killedMonsters READ killedMonsters NOTIFY killedMonstersChanged FINAL)
+    // The widget's list of kills: a kill redraws its own line only.
+    Q_PROPERTY(QObject *killedMonstersModel READ killedMonstersModel CONSTANT FINAL)
 
 public:
     static constexpr const char *QmlFile = "qrc:/qml/HuntingSessionWidget.qml";
@@ -69,6 +72,7 @@ public:
     QString healingPerHourString() const;
     QStringList lootedItems() const;
     QStringList killedMonsters() const;
+    QObject *killedMonstersModel() { return &m_KilledMonsters; }
 
     // The session as text, one value a line; empty without a session.
     QString createSessionText() const;
@@ -117,9 +121,11 @@ private:
     // Writes the export and tells the player where it went, or that it failed.
     void saveExport(const QString &extension, const std::function<void(const QString &)> &write);
     void toggleShowBaseXp();
+    void onKilledMonstersChanged();
 
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
     QTimer m_LootedItemsTimer;
+    TKilledMonstersModel m_KilledMonsters;
 };
 
 } // namespace dravo::cyclopedia

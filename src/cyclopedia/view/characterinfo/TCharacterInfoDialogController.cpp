@@ -30,7 +30,6 @@
 #include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
-#include "proto/ClientCombatMessages.pb.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/CyclopediaCharacterMessages.pb.h"
 #include "shared/experience/TNullExperienceGainChangeTracker.h"
@@ -342,7 +341,7 @@ void TCharacterInfoDialogController::openStoreWithXpBoostCategory()
 void TCharacterInfoDialogController::openBlessingsDialog()
 {
     if (const auto pHandler = m_pGameSession ? m_pGameSession->getBlessingsProtocolMessageHandler() : nullptr)
-        emit pHandler->sendBlessingsDialog(protobuf::protocol::GameclientMessageBlessingsDialog());
+        pHandler->askServerForBlessingsDialog();
 }
 
 void TCharacterInfoDialogController::openItemInformation(int TypeID)

@@ -337,7 +337,10 @@ void TMonsterBonusEffectsDialogController::clearBonusEffect(int BonusEffectID)
 
 void TMonsterBonusEffectsDialogController::assignBonusEffectToMonster(int BonusEffectID, int monsterRaceID)
 {
-    if (!m_pGameSession || BonusEffectID < 0 || BonusEffectID > 0xFF)
+    // Race 0 names no creature: nothing to ask the player, nothing a world
+    // could do but refuse.
+    if (!m_pGameSession || BonusEffectID < 0 || BonusEffectID > 0xFF || monsterRaceID <= 0 ||
+        monsterRaceID > 0xFFFF)
         return;
     m_monsterRaceToAssign = static_cast<TMonsterRaceID>(monsterRaceID);
     askConfirmation(ConfirmAssign, BonusEffectID);

@@ -109,11 +109,21 @@ DravoSidebarWidget {
                 }
             }
             Text { text: qsTrId("huntinganalyser_killed_monsters") + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
+            // A kill redraws its own line: the rows follow the model's changes.
             Repeater {
+                id: killedMonsters
+
                 objectName: "killedMonsters"
-                model: root.c && root.c.killedMonsters.length > 0
-                       ? root.c.killedMonsters : [qsTrId("subentry_prefix").arg(qsTrId("huntinganalyser_no_kills"))]
-                delegate: Text { text: modelData; textFormat: Text.PlainText; color: DravoStyle.textColor; font.pixelSize: DravoStyle.fontSizeCompact }
+                model: root.c ? root.c.killedMonstersModel : null
+                delegate: Text { text: model.line; textFormat: Text.PlainText; color: DravoStyle.textColor; font.pixelSize: DravoStyle.fontSizeCompact }
+            }
+            Text {
+                objectName: "killedMonstersNone"
+                visible: killedMonsters.count === 0
+                text: qsTrId("subentry_prefix").arg(qsTrId("huntinganalyser_no_kills"))
+                textFormat: Text.PlainText
+                color: DravoStyle.textColor
+                font.pixelSize: DravoStyle.fontSizeCompact
             }
             Text { text: qsTrId("huntinganalyser_looted_items") + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
             Repeater {

@@ -13,6 +13,16 @@ Item {
     readonly property var charms: controller ? controller.monsterBonusEffects : []
     readonly property QtObject charm: charms.length > 0 && controller ? charms[controller.selectedBonusEffectId] : null
     readonly property bool charmOpenForAssignment: charm !== null && charm.unlocked && !charm.assigned
+    // A creature of the list the player clicked. Before she does, the
+    // chosen race is none, whatever row the list makes its current one.
+    readonly property bool creatureChosen: {
+        if (!charmOpenForAssignment)
+            return false
+        const races = controller.monsterInfos
+        const index = controller.temporarySelectedMonsterIndex
+        return index >= 0 && index < races.length && races[index].id !== 0
+            && races[index].id === controller.temporarySelectedMonsterRaceID
+    }
 
     objectName: "monsterBonusEffectsDialog"
 
@@ -20,9 +30,11 @@ Item {
         anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 
-        // The chosen charm's column keeps its width; the grid takes the rest.
+        // The chosen charm's column keeps the width its rows of controls
+        // need; the grid takes the rest.
         ColumnLayout {
-            Layout.preferredWidth: 260
+            Layout.preferredWidth: Math.max(260, costRow.implicitWidth, searchRow.implicitWidth)
+            Layout.minimumWidth: Layout.preferredWidth
             Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: 6
@@ -41,6 +53,8 @@ Item {
                 text: root.charm ? root.charm.description : ""
             }
             RowLayout {
+                id: costRow
+
                 // What the button costs: charm points to unlock, gold to clear.
                 Label {
                     objectName: "charmCostCaption"
@@ -67,7 +81,7 @@ Item {
                           : qsTrId("monster_bonus_effects_select_monster")
                     enabled: root.charm !== null
                              && (root.charmOpenForAssignment
-                                 ? root.controller.canAssignMoreBonusEffects && raceList.currentIndex >= 0
+                                 ? root.controller.canAssignMoreBonusEffects && root.creatureChosen
                                  : !root.charm.notEnoughResource)
                     onClicked: {
                         if (!root.charm.unlocked)
@@ -92,6 +106,8 @@ Item {
                 color: DravoStyle.textColor
             }
             RowLayout {
+                id: searchRow
+
                 Label { text: qsTrId("search") + ":"; color: DravoStyle.textColor }
                 TextField {
                     objectName: "charmRaceFilter"
@@ -119,7 +135,7 @@ Item {
                 delegate: DravoItemDelegate {
                     width: raceList.width
                     text: modelData.name
-                    highlighted: ListView.isCurrentItem
+                    highlighted: root.charm.assigned || modelData.id === root.controller.temporarySelectedMonsterRaceID
                     onClicked: {
                         root.controller.temporarySelectedMonsterRaceID = modelData.id
                         root.controller.temporarySelectedMonsterIndex = index

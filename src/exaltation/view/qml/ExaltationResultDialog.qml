@@ -96,9 +96,9 @@ DravoDialog {
     objectName: "exaltationResultDialog"
     dragonHeader: true
     width: 420
-    // The objects with their tiers, the outcome and the button below the
-    // caption and the dragon.
-    height: topHeight + 274
+    // The objects with their tiers, the outcome, what it cost and the button
+    // below the caption and the dragon.
+    height: topHeight + 314
     caption: fusion ? qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_fusion_caption"
                                                                     : "exaltation_result_fusion_caption")
                     : qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_transfer_caption"
@@ -285,6 +285,18 @@ DravoDialog {
                 text: qsTrId("exaltation_result_skip")
                 onClicked: outcome.complete()
             }
+        }
+        // What the outcome cost, told with it.
+        Label {
+            objectName: "exaltationResultDetails"
+            Layout.fillWidth: true
+            visible: !root.bonusStage
+            opacity: resultText.opacity
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: root.controller ? root.controller.outcomeDetails : ""
+            color: DravoStyle.textColor
         }
         Label {
             objectName: "exaltationResultBonusText"

@@ -57,21 +57,13 @@ DravoDialog {
                 }
             }
         }
-        TextArea {
+        DravoTextArea {
             id: comment
 
             objectName: "bugReportComment"
             Layout.fillWidth: true
             Layout.preferredHeight: 150
-            wrapMode: TextEdit.Wrap
-            textFormat: TextEdit.PlainText
             onTextChanged: if (length > 1024) remove(1024, length)
-            // Framed as a text field is, so that the player sees where to write.
-            background: Rectangle {
-                color: comment.palette.base
-                border.width: comment.activeFocus ? 2 : 1
-                border.color: comment.activeFocus ? comment.palette.highlight : comment.palette.mid
-            }
         }
         Label {
             objectName: "bugReportNotAllowed"

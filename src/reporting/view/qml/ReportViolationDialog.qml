@@ -9,6 +9,9 @@ DravoDialog {
 
     property QtObject controller
     property int step: 1
+    // The rule the player picked. The list's own current row is no choice:
+    // the list makes its first row current when the rules arrive.
+    property int chosenReason: -1
 
     readonly property string dialogType: controller ? controller.dialogType : "name"
     readonly property bool withReportedText: dialogType === "statement" || dialogType === "text"
@@ -18,7 +21,7 @@ DravoDialog {
         : dialogType === "text" ? qsTrId("report_violation_type_text") : qsTrId("name")
     readonly property string reportedTextCaption: dialogType === "text" ? qsTrId("text_caption")
                                                                       : qsTrId("statement_caption")
-    readonly property bool canGoNext: step === 1 ? reasons.currentIndex >= 0 : comment.text.length > 0
+    readonly property bool canGoNext: step === 1 ? chosenReason >= 0 : comment.text.length > 0
 
     // A blank typed first is dropped.
     function trimFirstCharacter(field) {
@@ -81,7 +84,6 @@ DravoDialog {
                     objectName: "reportViolationReasonsScrollBar"
                     policy: reasons.contentHeight > reasons.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 }
-                currentIndex: -1
                 model: root.controller ? root.controller.ruleViolationReasons : []
                 delegate: Label {
                     width: ListView.view.width
@@ -90,12 +92,12 @@ DravoDialog {
                     elide: Text.ElideRight
                     text: modelData
                     textFormat: Text.PlainText
-                    color: ListView.isCurrentItem ? DravoStyle.captionTextColor : "#a0a0a0"
+                    color: index === root.chosenReason ? DravoStyle.captionTextColor : "#a0a0a0"
 
                     MouseArea {
                         anchors.fill: parent
                         onClicked: {
-                            reasons.currentIndex = index
+                            root.chosenReason = index
                             root.controller.selectReportReason(index)
                         }
                         onDoubleClicked: root.next()
@@ -110,7 +112,8 @@ DravoDialog {
                 text: root.controller ? root.controller.selectedReportReasonDescription : ""
             }
             Label {
-                visible: reasons.currentIndex < 0
+                objectName: "reportViolationSelectReason"
+                visible: root.chosenReason < 0
                 text: qsTrId("select_reason")
                 color: "#f86060"
             }
