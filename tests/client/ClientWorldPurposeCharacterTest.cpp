@@ -104,43 +104,43 @@ const std::vector<TPurposeRow> ReportsInspectionAndImbuingViews {
 
 // The social dialog from the bar, its pages one after another; a row of a
 // list is chosen by a click beside its name, which would search the account.
+// Each page asks the world for its list as it shows, with the message its
+// changes take too: what the world answers tells that a change reached it.
 const std::vector<TPurposeRow> SocialViews {
     { "social-friends", "moves Ansgar among her close friends",
         { "bar buttonBarButton21", "await socialDialog visible true", "click socialTab_1 5 5",
             "await friendRow_Ansgar visible true", "click friendRow_Ansgar 540 33",
             "click friendEdit_Ansgar 5 5", "choose friends_changefriendgroup_close_friends" },
-        { "sent 129", "state friends Mira:3|bertram:2|Ansgar:3|Odo:2",
-            "shows friendRow_Ansgar Close Friend" },
+        { "state friends Mira:3|bertram:2|Ansgar:3|Odo:2", "shows friendRow_Ansgar Close Friend" },
         { "bar buttonBarButton21", "await socialDialog visible true", "click socialTab_1 5 5",
             "shows friendRow_Ansgar Close Friend" } },
     { "social-invites", "accepts Hella's invitation as a friend",
         { "click socialTab_2 5 5", "await inviteRow_Hella visible true", "click inviteRow_Hella 400 12",
             "click inviteEdit_Hella 5 5", "choose friends_accept_invite_friend" },
-        { "sent 129", "state friends Mira:3|bertram:2|Ansgar:3|Odo:2|Hella:2", "lacks invitesTable Hella",
+        { "state friends Mira:3|bertram:2|Ansgar:3|Odo:2|Hella:2", "lacks invitesTable Hella",
             "click socialTab_1 5 5", "await friendRow_Hella visible true" },
         { "await friendRow_Hella visible true" } },
     { "social-account-search", "finds Tomas Ashdown's account and invites him",
         { "click socialTab_3 5 5", "type accountSearchField Tomas Ashdown", "key Return",
             "shows accountSearchResult Tomas Ashdown", "await accountSearchInvite enabled true",
             "click accountSearchInvite 5 5" },
-        { "sent 129", "click socialTab_2 5 5", "click invitesList_1 5 5",
-            "shows invitesTable Tomas Ashdown" },
+        { "click socialTab_2 5 5", "click invitesList_1 5 5", "shows invitesTable Tomas Ashdown" },
         { "click socialTab_2 5 5", "click invitesList_1 5 5", "shows invitesTable Tomas Ashdown" } },
     // The explorer's badge, earned but hidden.
     { "social-badges", "shows her explorer's badge to others",
         { "click socialTab_4 5 5", "await badgeVisible_2 checked false", "click badgeVisible_2 5 5" },
-        { "sent 129", "await badgeVisible_2 checked true" },
+        { "await badgeVisible_2 checked true" },
         { "click socialTab_4 5 5", "await badgeVisible_2 checked true" } },
     // The contacts' first box is their view of her character information.
     { "social-friends-configuration", "lets her contacts see her character's information",
         { "click socialTab_5 5 5", "await friendSetting_1_0 checked false", "click friendSetting_1_0 5 5" },
-        { "sent 129", "state contacts-see-character true", "await friendSetting_1_0 checked true" },
+        { "state contacts-see-character true", "await friendSetting_1_0 checked true" },
         { "click socialTab_5 5 5", "await friendSetting_1_0 checked true" } },
     // Brenna's hunt for the warden, below the team she applied to before.
     { "social-team-join", "applies to Brenna Ashdown's team",
         { "click socialTab_6 5 5", "await teamJoinRow_1 visible true", "shows teamJoinRow_1 Brenna Ashdown",
             "click teamJoinRow_1 40 10", "click teamJoinEdit_1 5 5", "choose temfinder_join" },
-        { "sent 45", "shows socialDialog You applied to join the team of Brenna Ashdown.",
+        { "shows socialDialog You applied to join the team of Brenna Ashdown.",
             "shows teamJoinRow_0 Brenna Ashdown" },
         // A team she applied to stands first.
         { "click socialTab_6 5 5", "shows teamJoinRow_0 Brenna Ashdown" } },
@@ -155,13 +155,12 @@ const std::vector<TPurposeRow> SocialViews {
             "type teamAssembleTeamSize 5", "click teamAssembleFreeSlots 5 5", "key Ctrl+A",
             "type teamAssembleFreeSlots 3", "tick teamAssembleKnight", "tick teamAssembleDruid",
             "click teamAssembleStartImmediately 5 5", "click teamAssembleStart 5 5" },
-        { "sent 44", "await teamAssembleUnlist visible true", "shows teamAssembleMembers Skeld Grimm" },
+        { "await teamAssembleUnlist visible true", "shows teamAssembleMembers Skeld Grimm" },
         { "click socialTab_7 5 5", "await teamAssembleUnlist visible true" } },
     { "social-team-assemble-listed", "takes Skeld Grimm, who applied, into her team",
         { "shows teamAssembleTeam 0x Druid, 1x Knight", "row teamAssembleMember_ Skeld Grimm",
             "click teamAssembleEdit_0 5 5", "choose accept" },
-        { "sent 44", "shows teamAssembleTeam 1x Druid, 1x Knight", "click socialClose 5 5",
-            "gone socialDialog" },
+        { "shows teamAssembleTeam 1x Druid, 1x Knight", "click socialClose 5 5", "gone socialDialog" },
         { "shows teamAssembleTeam 1x Druid, 1x Knight", "click socialClose 5 5", "gone socialDialog" } },
 };
 
