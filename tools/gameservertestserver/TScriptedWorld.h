@@ -202,6 +202,12 @@ public:
     // offensive, 2 balanced, 3 defensive), chase, secure mode and PvP mode;
     // empty until it tells. The client keeps them itself.
     const std::optional<std::array<quint8, 4>> &tactics() const { return m_Character.tactics; }
+    // Her skill wheel as the world saved it: its points, gems and the
+    // grades of their mods.
+    const TServerMessageWriter::TSkillWheel &savedSkillWheel() const
+    {
+        return m_Character.savedSkillWheel.wheel;
+    }
     // What the player set of a VIP in the edit dialog.
     struct TVipNote {
         QString description;
@@ -1127,9 +1133,11 @@ private:
         qint64 dailyRewardCollectedAt = 0;
         std::vector<TServerMessageWriter::TRewardHistoryEntry> rewardHistory;
         // The missions the character started, with the kills towards each,
-        // and those it follows in the quest tracker.
+        // those it follows in the quest tracker, and those that advanced
+        // once she tracked them.
         std::map<quint16, quint32> missionKills;
         std::set<quint16> trackedQuestflags;
+        std::set<quint16> advancedQuestflags;
         std::map<quint16, quint32> bestiaryKills;
         // The character's choices to track a race or not.
         std::map<quint16, bool> trackingChoices;

@@ -2,8 +2,9 @@
 // errand that is done, and the rats in the cellar, which Bertram gives and
 // the cellar's rat ends; each with its missions and their states. The world
 // tracks what the client asks, up to three missions, reports the progress
-// of a newly tracked mission that is under way, and tells the tracker of
-// every step of a mission the character makes.
+// of a mission under way once, when it is first tracked, which is its text
+// from then on, and tells the tracker of every step of a mission the
+// character makes.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -81,6 +82,8 @@ TServerMessageWriter::TQuestMission TScriptedWorld::missionAsItStands(quint16 qu
     if (!pMission)
         return {};
     TMission mission = pMission->mission;
+    if (m_Character.advancedQuestflags.count(questflagID) != 0)
+        mission.description = pMission->trackedProgress;
     const auto given = m_Character.missionKills.find(questflagID);
     if (!pMission->isGiven() || given == m_Character.missionKills.end())
         return mission;
@@ -136,7 +139,8 @@ void TScriptedWorld::trackQuestflags(TClientMessageReader &reader, TWriter &writ
                 continue;
             m_Character.trackedQuestflags.insert(questflagID);
             tracked.push_back({ quest.line.name, missionAsItStands(questflagID) });
-            if (before.count(questflagID) == 0 && !mission.trackedProgress.isEmpty())
+            if (before.count(questflagID) == 0 && !mission.trackedProgress.isEmpty() &&
+                m_Character.advancedQuestflags.insert(questflagID).second)
                 advanced.push_back({ questflagID, mission.mission.name, mission.trackedProgress });
         }
     }

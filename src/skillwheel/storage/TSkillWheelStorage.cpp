@@ -230,6 +230,18 @@ const std::vector<gems::TInventoryGem> &TSkillWheelStorage::getGemInventory() co
 void TSkillWheelStorage::setGemInventory(std::vector<gems::TInventoryGem> &&gems)
 {
     m_GemInventory = std::move(gems);
+    // The edited wheel's vessels hold records of the inventory's gems: what
+    // the server changed of a gem there (a lock) is no edit of the wheel's.
+    if (m_CurrentSkillWheel) {
+        TSkillWheelData wheel = *m_CurrentSkillWheel;
+        for (std::optional<gems::TInventoryGem> &socket : wheel.socketedGems) {
+            if (socket) {
+                if (const auto current = findGemById(socket->gemId))
+                    socket = *current;
+            }
+        }
+        setCurrentSkillWheel(wheel);
+    }
     emit gemInventoryChanged();
 }
 

@@ -11,6 +11,9 @@ DravoDialog {
     id: root
 
     property QtObject controller
+    // The entries the player unfolded while the dialog shows: a reply of the
+    // news service brings the page anew, and its new boxes unfold them again.
+    property var unfoldedEntryIds: []
     readonly property var tabs: [
         { tab: NewsDialogController.GameContents, name: "news_category_gamecontents",
           icon: "/images/news/icon-news-game-content.png" },
@@ -84,6 +87,11 @@ DravoDialog {
 
                 property bool unfolded: false
 
+                onUnfoldedChanged: {
+                    const others = root.unfoldedEntryIds.filter(id => id !== modelData.id)
+                    root.unfoldedEntryIds = unfolded ? others.concat([modelData.id]) : others
+                }
+
                 function unfold() {
                     entryBox.unfolded = true
                     root.controller.openedNewsEntry(modelData.id)
@@ -96,7 +104,9 @@ DravoDialog {
                 border.color: DravoStyle.frameColor
 
                 Component.onCompleted: {
-                    if (root.controller && modelData.id === root.controller.autoOpenNewsEntryID) {
+                    if (root.unfoldedEntryIds.indexOf(modelData.id) >= 0)
+                        entryBox.unfolded = true
+                    else if (root.controller && modelData.id === root.controller.autoOpenNewsEntryID) {
                         entryBox.unfold()
                         const extent = headline.height + body.implicitHeight
                         scrollAnimation.to = Math.max(0, entryBox.y

@@ -43,6 +43,8 @@ DravoSidebarWidget {
                 Repeater {
                     model: root.controller ? root.controller.preyList : null
                     delegate: Item {
+                        id: preyLine
+
                         objectName: "preyWidgetPrey_" + index
                         width: parent.width
                         height: root.lineHeight
@@ -102,7 +104,15 @@ DravoSidebarWidget {
                         // The hover texts' lines around the escaped creature name.
                         SharedToolTip.textFormat: Text.StyledText
                         HoverHandler { id: preyHover }
-                        TapHandler { onTapped: if (root.controller) root.controller.requestOpenPreyDialog() }
+                        // The dialog opens over the line, which then hears no more of the
+                        // pointer: its tooltip would stay over the dialog's buttons.
+                        TapHandler {
+                            onTapped: {
+                                preyLine.ToolTip.hide()
+                                if (root.controller)
+                                    root.controller.requestOpenPreyDialog()
+                            }
+                        }
                     }
                 }
             }
@@ -159,7 +169,13 @@ DravoSidebarWidget {
                             : qsTrId("preyhuntingtask_widget_tooltip_inactive")
                         SharedToolTip.textFormat: Text.StyledText
                         HoverHandler { id: taskHover }
-                        TapHandler { onTapped: if (root.controller) root.controller.requestOpenPreyHuntingTasksDialog() }
+                        TapHandler {
+                            onTapped: {
+                                taskLine.ToolTip.hide()
+                                if (root.controller)
+                                    root.controller.requestOpenPreyHuntingTasksDialog()
+                            }
+                        }
                     }
                 }
             }
