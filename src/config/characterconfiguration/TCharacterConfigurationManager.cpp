@@ -81,8 +81,7 @@ void TCharacterConfigurationManager::loadConfigurationForCharacter(std::uint32_t
 {
     // The files are read as the saves asked for before leave them, this
     // session's and the one's before.
-    if (!m_pWriter->isIdle())
-        waitUntilSaved();
+    waitUntilSaved();
     m_characterId = characterId;
     if (m_characterId != 0) {
         try {
