@@ -42,6 +42,50 @@ const TForm Forms[] = {
     { "table-and-cell-of-no-width-in-percent", "<table width=0%><tr><td width=\"0%\">x</td></tr></table>" },
 };
 
+QByteArray repeated(const char *part, int count)
+{
+    return QByteArray(part).repeated(count);
+}
+
+struct TBuiltForm {
+    const char *name;
+    QByteArray (*markup)();
+};
+
+// Each once lost the rest of the text: the parser stopped reading at it, or
+// the text ended at a limit of its markup. Each stays within the target's
+// longest input.
+const TBuiltForm BuiltForms[] = {
+    { "nul-in-an-attribute",
+        []() -> QByteArray { return QByteArray("a <b title=\"x\0y\">B</b> TEXT AFTER", 33); } },
+    { "nul-in-the-text-and-a-tag", []() -> QByteArray { return QByteArray("a\0b <i\0>c</i\0> AFTER", 20); } },
+    { "non-characters-in-attributes",
+        []() -> QByteArray {
+            return QByteArray("a <b title='x\xEF\xBF\xBFy' lang=\xEF\xBF\xBE>B</b> AFTER");
+        } },
+    { "300-elements-left-open", []() -> QByteArray { return repeated("<span>", 300) + "DEEP<p>after"; } },
+    { "1100-elements-left-open", []() -> QByteArray { return repeated("<i>", 1100) + "DEEP<p>after"; } },
+    { "paragraphs-left-open-beyond-the-tags-written", []() -> QByteArray { return repeated("<p>w", 700); } },
+    { "formats-beyond-the-tags-written",
+        []() -> QByteArray { return repeated("<p><b>w</b>", 300) + "<br>after"; } },
+    { "cells-beyond-the-grid",
+        []() -> QByteArray { return "<table><tr>" + repeated("<td>w", 300) + "</table>after"; } },
+    { "attributes-beyond-those-read",
+        []() -> QByteArray { return "before <b" + repeated(" a", 1100) + ">B</b> AFTER"; } },
+    { "a-script-across-the-tags-read",
+        []() -> QByteArray { return "<script>" + repeated("<b>", 1100) + "var x;</script>after"; } },
+    { "a-comment-across-the-tags-read-ending-in-a-tag",
+        []() -> QByteArray { return "<!--" + repeated("<b>", 1100) + "<i title=\"-->\">after"; } },
+    { "a-document-type-across-the-tags-read",
+        []() -> QByteArray {
+            return "<!DOCTYPE a SYSTEM \"" + repeated("<b>", 1100) + "<i title='\">'>after";
+        } },
+    { "blocks-beyond-the-tags-read",
+        []() -> QByteArray {
+            return repeated("<span>", 600) + "one<br>two<p>three</p><table><tr><td>four</td></tr></table>";
+        } },
+};
+
 } // namespace
 
 std::vector<TMarkupSeed> markupSeeds()
@@ -49,6 +93,8 @@ std::vector<TMarkupSeed> markupSeeds()
     std::vector<TMarkupSeed> seeds;
     for (const TForm &form : Forms)
         seeds.push_back({ QString::fromLatin1(form.name), QByteArray(form.markup) });
+    for (const TBuiltForm &form : BuiltForms)
+        seeds.push_back({ QString::fromLatin1(form.name), form.markup() });
     for (const hostilerichtext::TSample &sample : hostilerichtext::samples())
         seeds.push_back({ QStringLiteral("hostile-") + seedName(sample.form), sample.markup().toUtf8() });
     return seeds;

@@ -59,8 +59,8 @@ public:
         checkBlocks(text.blocks(), 0);
         if (m_Pictures > RichTextLimits::MaxPictures)
             fail(QStringLiteral("%1 pictures").arg(m_Pictures));
-        if (m_Cells > RichTextLimits::MaxTableCells)
-            fail(QStringLiteral("%1 cells").arg(m_Cells));
+        if (m_GridCells > RichTextLimits::MaxTableCells)
+            fail(QStringLiteral("tables' grids of %1 cells").arg(m_GridCells));
         return m_Broken;
     }
 
@@ -103,9 +103,21 @@ private:
             !withinSpacing(format.cellPadding) || !withinSpacing(format.cellSpacing) ||
             !withinWidth(format.width))
             fail(QStringLiteral("a table's sizes"));
+        // The grid, spans counted as the cells they take, and rows of no
+        // cells as rows of it.
+        int columns = 0;
+        int spannedRows = 0;
+        for (std::size_t row = 0; row < table.rows.size(); ++row) {
+            int columnsOfRow = 0;
+            for (const TRichTextCell &cell : table.rows[row].cells) {
+                columnsOfRow += cell.format.columnSpan;
+                spannedRows = std::max(spannedRows, static_cast<int>(row) + cell.format.rowSpan);
+            }
+            columns = std::max(columns, columnsOfRow);
+        }
+        m_GridCells += std::max(static_cast<int>(table.rows.size()), spannedRows) * columns;
         for (const TRichTextRow &row : table.rows) {
             for (const TRichTextCell &cell : row.cells) {
-                ++m_Cells;
                 const TRichTextCellFormat &cellFormat = cell.format;
                 if (cellFormat.columnSpan < 1 || cellFormat.columnSpan > RichTextLimits::MaxCellSpan ||
                     cellFormat.rowSpan < 1 || cellFormat.rowSpan > RichTextLimits::MaxCellSpan ||
@@ -144,7 +156,7 @@ private:
 
     QString m_Broken;
     int m_Pictures = 0;
-    int m_Cells = 0;
+    int m_GridCells = 0;
 };
 
 // The elements the client writes and the attributes each may carry.

@@ -12,7 +12,10 @@
 # first rows whole and a scroll bar where it holds more, no widget closed by a
 # sidebar that had room for it beside the others squeezed to their first rows,
 # no warning of the QML engine about the client's files) and saves a
-# screenshot of each, <view>-<width>x<height>.png. CI runs the same checks without the screenshots
+# screenshot of each,
+# <view>-<width>x<height>.png; then the views whose room more action bars and
+# sidebars take, with those options set, <options>-<view>-<width>x<height>.png.
+# CI runs the same checks without the screenshots
 # as part of the test suite. doc/gallery keeps a few of them: the outfit,
 # store, market and prey views at both sizes.
 # Usage: scripts/gallery.sh [build directory] [output directory, default <build>/gallery]
@@ -24,5 +27,5 @@ out=$(realpath -m "${2:-$build/gallery}")
 cmake --build "$build" --target test_client
 mkdir -p "$out"
 DRAVO_GALLERY_DIR="$out" QT_QPA_PLATFORM=offscreen \
-    "$build/tests/client/test_client" --gtest_filter='ClientWorldGalleryTest.*'
+    "$build/tests/client/test_client" --gtest_filter='ClientWorldGalleryTest.*:*ClientWorldRoomOptionsGalleryTest.*'
 echo "$out"

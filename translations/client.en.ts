@@ -4833,6 +4833,10 @@ Server time: %2</translation>
         <source>sidebar_widgets_closed_for_room</source>
         <translation>The sidebar had no room left and closed: %1. Close a widget or add a sidebar, then open it again.</translation>
     </message>
+    <message id="sidebar_widgets_closed_until_it_closes">
+        <source>sidebar_widgets_closed_until_it_closes</source>
+        <translation>The sidebar had no room left and closed: %1. What it closed opens again when %2 closes.</translation>
+    </message>
     <message id="sidebar_widget_skills">
         <source>sidebar_widget_skills</source>
         <translation>Skills</translation>

@@ -12,6 +12,11 @@
 #include "httptestserver/TStoreImageService.h"
 #include "loginservicetestserver/TDemonstration.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <map>
+
 namespace clienttest {
 
 class ClientDemoFixture : public ClientWorldMapWindowFixture {
@@ -68,6 +73,25 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("mapWindowPane")); }))
             << m_output.toStdString();
         measureTheMapWindow();
+    }
+
+    // Before the login: a crash dump of an earlier run, with the client
+    // started at its login form.
+    void startBeforeTheWorld()
+    {
+        const QDir dumps(baseDirectory() + QStringLiteral("/crashdump"));
+        ASSERT_TRUE(dumps.mkpath(QStringLiteral(".")));
+        for (const auto &[file, contents] :
+            std::map<QString, QByteArray> { { QStringLiteral("earlier.dmp"), "dump" },
+                { QStringLiteral("earlier.dmp.json"), R"({"Version":"13.40"})" },
+                { QStringLiteral("earlier.dmp.session"), "session" } }) {
+            QFile out(dumps.filePath(file));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(contents);
+        }
+        startClient({}, {},
+            { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+                { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
     }
 
     // The bar's logout, confirmed: the character list is shown again.

@@ -15,8 +15,11 @@
 // with every widget open, each showing its first rows whole and a scroll
 // bar where it holds more than it shows. No sidebar closes a widget for
 // room that would have stood beside the others squeezed to their first rows.
+// The views whose room the player's options take are checked again with
+// those options set: more action bars below and beside the map, more
+// sidebars.
 // With DRAVO_GALLERY_DIR set (scripts/gallery.sh sets it), a screenshot of
-// each goes there, named after the view and the size.
+// each goes there, named after the view and the size (and the options).
 // The same walk through a world whose every text carries a picture of a
 // server of the test's own checks that no text of any view fetches it.
 #include "ClientDemoFixture.h"
@@ -332,8 +335,8 @@ const std::vector<TGalleryView> AroundTheVillageViews {
 // rows whole, also squeezed to its least height.
 std::vector<TGalleryView> sidebarViews()
 {
-    // The trader's window closed the battle list rather than the backpack
-    // where the sidebar had no room for all three; it opens again.
+    // The battle list, which the trader's window gave back as it closed, or
+    // the player's own press opens.
     QStringList opening { QStringLiteral("sidebars"), QStringLiteral("open buttonBarButton1"),
         QStringLiteral("await battleListWidget0 visible true") };
     // The bar's buttons of the widgets and the widgets they open; the
@@ -365,6 +368,72 @@ const std::vector<TGalleryView> LogoutViews {
     { "character-list", { "click buttonBarLogout 5 5", "key Return", "await characterTable visible true" },
         "", {} },
 };
+
+// The options a player may set that take room from the views: action bars
+// below the map and beside it, and more sidebars. Each is set as a player
+// sets it, in the options (with the bar's hidden buttons shown, which the
+// views open) and with the button beside the map. With them, the views named
+// whole still show all they hold, their lists giving up rows; the others
+// may scroll.
+struct TRoomOptions {
+    const char *name;
+    QStringList bars; // the check boxes of the action-bar page
+    bool sidebars;
+    std::set<QString> whole;
+};
+const std::vector<TRoomOptions> RoomOptions {
+    { "second-bottom-bar-and-side-bars",
+        { "options_showBottomActionBar2", "options_showLeftActionBar1", "options_showRightActionBar1" },
+        false,
+        { "social-team-join", "highscores", "prey", "prey-hunting-tasks", "skill-wheel", "skill-wheel-tile",
+            "skill-wheel-vessel", "skill-wheel-full-summary" } },
+    { "three-bottom-bars-and-sidebars", { "options_showBottomActionBar2", "options_showBottomActionBar3" },
+        true, {} },
+};
+
+QStringList settingTheRoomOptions(const TRoomOptions &options)
+{
+    QStringList steps { "click buttonBarOptions 5 5", "await optionsOkButton visible true",
+        QStringLiteral("await optionsCategory%1 visible true").arg(ButtonBarPage),
+        QStringLiteral("click optionsCategory%1 5 5").arg(ButtonBarPage),
+        "await optionsDisabledButton0 visible true", "click optionsDisabledButton0 5 5", "key Ctrl+A",
+        "click optionsEnableButton 5 5", "await optionsDisabledButtons count 0",
+        "click optionsShowAdvancedOptions 5 5", "await optionsCategory6 visible true",
+        "click optionsCategory6 5 5", "await optionsCategory10 visible true", "click optionsCategory10 5 5" };
+    for (const QString &bar : options.bars)
+        steps << QStringLiteral("await %1 visible true").arg(bar) << QStringLiteral("click %1 5 5").arg(bar)
+              << QStringLiteral("await %1 checked true").arg(bar);
+    steps << "click optionsOkButton 5 5";
+    if (options.sidebars)
+        steps << "sidebars";
+    return steps;
+}
+
+// The views of the list from the one named first to the one named last.
+std::vector<TGalleryView> viewsFromTo(
+    const std::vector<TGalleryView> &views, const char *first, const char *last)
+{
+    const auto named = [&views](const char *name) {
+        return std::find_if(views.cbegin(), views.cend(),
+            [name](const TGalleryView &view) { return view.name == QLatin1String(name); });
+    };
+    return { named(first), std::next(named(last)) };
+}
+
+// The views whose room those options take: the dialogs that fill the map's
+// room or ask for more than a row of a list, the trader's window and the
+// sidebar widgets. Each group opens and closes its views itself.
+std::vector<TGalleryView> viewsGivenLessRoom()
+{
+    std::vector<TGalleryView> views;
+    for (const std::vector<TGalleryView> &group :
+        { viewsFromTo(VillageViews, "outfit", "outfit"), viewsFromTo(VillageViews, "depot", "prey-widget"),
+            viewsFromTo(VillageViews, "skill-wheel", "skill-wheel-fragment-workshop"), socialViews(),
+            viewsFromTo(AroundTheVillageViews, "forge-fusion", "forge-history"),
+            viewsFromTo(AroundTheVillageViews, "npc-trade", "npc-trade"), { sidebarViews().front() } })
+        views.insert(views.end(), group.begin(), group.end());
+    return views;
+}
 
 // Before the login: a crash of an earlier run offered for a report, the
 // start screen's hint, events, live numbers and boosted creature, the
@@ -557,13 +626,13 @@ protected:
     }
 
     // The findings of a check but that of a view scrolled on purpose.
-    static QStringList unexplained(const QString &answer, const TGalleryView &view)
+    QStringList unexplained(const QString &answer, const TGalleryView &view) const
     {
         if (answer == QLatin1String("ok"))
             return {};
         const bool scrolledOnPurpose = std::any_of(view.opening.cbegin(), view.opening.cend(),
             [](const QString &step) { return step.startsWith(QLatin1String("wheel ")); });
-        const bool whole = WholeAtTheOpeningSize.count(view.name) != 0;
+        const bool whole = m_WholeViews.count(view.name) != 0;
         QStringList findings;
         for (const QString &finding : answer.split(QLatin1Char('|'))) {
             if (!(scrolledOnPurpose && finding.startsWith(QLatin1String("scrolled "))) &&
@@ -622,7 +691,11 @@ protected:
             EXPECT_TRUE(findings.isEmpty())
                 << view.name.toStdString() << " at " << size.width() << "x" << size.height() << ":\n"
                 << findings.join(QLatin1Char('\n')).toStdString();
-            screenshot(QStringLiteral("%1-%2x%3").arg(view.name).arg(size.width()).arg(size.height()));
+            screenshot(
+                QStringLiteral("%1%2-%3x%4")
+                    .arg(m_RoomOptions.isEmpty() ? QString() : m_RoomOptions + QLatin1Char('-'), view.name)
+                    .arg(size.width())
+                    .arg(size.height()));
         }
     }
 
@@ -636,25 +709,6 @@ protected:
             if (HasFatalFailure())
                 return;
         }
-    }
-
-    // Before the login: a crash dump of an earlier run, with the client
-    // started at its login form.
-    void startBeforeTheWorld()
-    {
-        const QDir dumps(baseDirectory() + QStringLiteral("/crashdump"));
-        ASSERT_TRUE(dumps.mkpath(QStringLiteral(".")));
-        for (const auto &[file, contents] :
-            std::map<QString, QByteArray> { { QStringLiteral("earlier.dmp"), "dump" },
-                { QStringLiteral("earlier.dmp.json"), R"({"Version":"13.40"})" },
-                { QStringLiteral("earlier.dmp.session"), "session" } }) {
-            QFile out(dumps.filePath(file));
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(contents);
-        }
-        startClient({}, {},
-            { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
-                { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
     }
 
     // Every text asked for since the last look has its English text: an id
@@ -674,6 +728,10 @@ protected:
     }
 
     QStringList m_ToldUntranslated;
+    // The name of the options that take room from the views, empty at those
+    // the client starts with.
+    QString m_RoomOptions;
+    std::set<QString> m_WholeViews = WholeAtTheOpeningSize;
     // Appended to every text of the world and the web service; empty but
     // in the tagged world.
     QString m_Tag;
@@ -688,6 +746,36 @@ TEST_F(ClientWorldGalleryTest, EveryViewIsWholeAndReadableAtBothSizes)
     if (!HasFatalFailure())
         expectNoUntranslatedId();
 }
+
+// The views whose room the player's options take, with those options set:
+// the second bottom action bar and one beside the map on either side, and
+// three bottom bars with every sidebar the window leaves room for. Join Team
+// showed half a row of teams over the second bar at 1280x800.
+class ClientWorldRoomOptionsGalleryTest : public ClientWorldGalleryTest,
+                                          public ::testing::WithParamInterface<TRoomOptions> { };
+
+TEST_P(ClientWorldRoomOptionsGalleryTest, TheViewsGivenLessRoomAreWholeAndReadableAtBothSizes)
+{
+    enterTheVillage();
+    if (HasFatalFailure())
+        return;
+    const QRectF mapWindow = itemRect(QStringLiteral("mapWindow"));
+    for (const QString &step : settingTheRoomOptions(GetParam()))
+        ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
+    // The fields the views click lie where the map window stands now.
+    ASSERT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("mapWindow")) != mapWindow; }));
+    measureTheMapWindow();
+    m_RoomOptions = QLatin1String(GetParam().name);
+    m_WholeViews = GetParam().whole;
+    showEach(viewsGivenLessRoom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ClientWorldRoomOptionsGalleryTest, ::testing::ValuesIn(RoomOptions),
+    [](const ::testing::TestParamInfo<TRoomOptions> &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 // A crash dump of an earlier run and a survey of the account.
 TEST_F(ClientWorldGalleryTest, TheViewsBeforeTheWorldAreWholeAndReadableAtBothSizes)

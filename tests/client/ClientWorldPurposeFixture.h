@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRegularExpression>
 
 #include <functional>
 #include <map>
@@ -39,6 +40,7 @@ namespace clienttest {
 //   bar <button>                       a button of the button bar, from its
 //                                      drop-down when the bar has no room for it
 //   close <widget>                     a sidebar widget's close button
+//   menubutton <widget>                a sidebar widget's menu button, beside it
 //   sidebars                           every sidebar the window leaves room for
 //   world <action>                     the world does one of WorldActions
 //   state <query> <value>              until the world's state answers the value
@@ -55,7 +57,9 @@ namespace clienttest {
 //                                      as a hand drags it, onto the target's middle
 //   option <key> <value>               until the options file holds the value
 //   file <name>                        until the test's directory holds the file
-// "%root%" in a step stands for the test's directory.
+// "%root%" in a step stands for the test's directory, "%world:<query>%" for
+// what the world's state answers to the query as the step begins: what the
+// world decided by itself (a fusion's dice, say) is what the client must show.
 struct TPurposeRow {
     // As the gallery names the view.
     const char *view;
@@ -172,7 +176,7 @@ protected:
             if (*row.awaitingFix != '\0')
                 GTEST_SKIP() << row.view << ": " << row.awaitingFix;
         }
-        enterTheVillage();
+        startTheTable();
         ASSERT_FALSE(HasFatalFailure());
         for (const TPurposeRow &row : rows) {
             // What the checks find the world received counts from the row's first step.
@@ -193,6 +197,10 @@ protected:
         for (const TPurposeRow &row : rows)
             play(row, "after a restart", row.kept);
     }
+
+    // Where the table's first row begins: in the village, as the README's
+    // newcomer enters it.
+    virtual void startTheTable() { enterTheVillage(); }
 
     // Logged out, the client quit and started again, in the world once more
     // as the character she played.
@@ -248,13 +256,29 @@ protected:
 
     bool runStep(const QString &written)
     {
-        const QString step = QString(written).replace(QLatin1String("%root%"), m_root.path());
+        const QString step =
+            withTheWorldsAnswers(QString(written).replace(QLatin1String("%root%"), m_root.path()));
         const QStringList words = step.split(QLatin1Char(' '));
         const auto verb = m_verbs.find(words.first());
         if (verb != m_verbs.end())
             return verb->second(words.mid(1));
         m_seen = runDriverCommand(step);
         return m_seen == QLatin1String("ok");
+    }
+
+    QString withTheWorldsAnswers(const QString &step) const
+    {
+        static const QRegularExpression asked(QStringLiteral("%world:([^% ]+)%"));
+        QString answered;
+        int end = 0;
+        for (auto match = asked.globalMatch(step); match.hasNext();) {
+            const QRegularExpressionMatch next = match.next();
+            const auto query = m_queries.find(next.captured(1));
+            answered += step.mid(end, next.capturedStart() - end) +
+                (query != m_queries.end() ? query->second(m_world) : QStringLiteral("(no such query)"));
+            end = next.capturedEnd();
+        }
+        return answered + step.mid(end);
     }
 
     // Waits until the text that reading gives meets the condition; the last
@@ -348,6 +372,14 @@ protected:
         return !shownAt.isEmpty() &&
             ok(QStringLiteral("click %1 %2 7").arg(widget).arg(shownAt.width() - 6)) &&
             waitUntil([&] { return !shown(widget); });
+    }
+
+    // 13 pixels wide, 2 left of the close button at the header's right end.
+    bool pressTheWidgetsMenuButton(const QString &widget)
+    {
+        const QRectF shownAt = itemRect(widget);
+        return !shownAt.isEmpty() &&
+            ok(QStringLiteral("click %1 %2 7").arg(widget).arg(shownAt.width() - 21));
     }
 
     bool drop(const QString &item, const QString &target)
@@ -459,6 +491,8 @@ private:
             [this](const QStringList &words) { return pressTheBarButton(words.value(0)); } },
         { QStringLiteral("close"),
             [this](const QStringList &words) { return closeTheWidget(words.value(0)); } },
+        { QStringLiteral("menubutton"),
+            [this](const QStringList &words) { return pressTheWidgetsMenuButton(words.value(0)); } },
         { QStringLiteral("sidebars"),
             [this](const QStringList &) { return addEverySidebarTheWindowLeavesRoomFor(); } },
         { QStringLiteral("world"),

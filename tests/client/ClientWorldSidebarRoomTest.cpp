@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -224,7 +225,9 @@ protected:
     }
     void enterBesideAlmaWithEveryButtonOfTheBar()
     {
-        m_world.placePlayer({ 32030, 32023, 7 });
+        m_playerX = 32030;
+        m_playerY = 32023;
+        m_world.placePlayer({ m_playerX, m_playerY, 7 });
         enterAtTheSize();
         ASSERT_FALSE(HasFatalFailure());
         showEveryButtonOfTheBar();
@@ -327,6 +330,96 @@ protected:
             << heightsText(before) << "\nafter: " << heightsText(shownHeights());
         EXPECT_TRUE(everyWidgetEndsInsideTheWindow());
 
+        EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+    }
+
+    // The widgets of the sidebar a trade may squeeze or close and the
+    // backpack's window, those that show, from the top down, each with its
+    // height.
+    using TStanding = std::vector<std::pair<QString, int>>;
+    TStanding standingFromTheTopDown()
+    {
+        std::vector<std::pair<double, std::pair<QString, int>>> tops;
+        QStringList widgets { windowTitled(QStringLiteral("Backpack")) };
+        for (int list = 0; list < 3; ++list)
+            widgets << QStringLiteral("battleListWidget%1").arg(list);
+        for (const int kind : { 0, 3, 4, 5, 6, 10 })
+            widgets << QStringLiteral("sidebarWidget%1").arg(kind);
+        for (const QString &widget : widgets) {
+            if (widget.isEmpty() || !shown(widget))
+                continue;
+            const QRectF place = itemRect(widget);
+            tops.push_back({ place.top(), { widget, qRound(place.height()) } });
+        }
+        std::sort(tops.begin(), tops.end());
+        TStanding standing;
+        for (const auto &top : tops)
+            standing.push_back(top.second);
+        return standing;
+    }
+    static std::string standingText(const TStanding &standing)
+    {
+        std::string text;
+        for (const auto &[widget, height] : standing)
+            text += widget.toStdString() + " " + std::to_string(height) + "; ";
+        return text;
+    }
+    // How the sidebar stands once it has settled, each widget at its height.
+    TStanding settledStanding()
+    {
+        TStanding standing;
+        waitUntil([&] {
+            const TStanding now = standingFromTheTopDown();
+            const bool settled = !now.empty() && now == standing;
+            standing = now;
+            return settled;
+        });
+        return standing;
+    }
+
+    // Beside the counter, with every button of the bar shown, the widgets a
+    // player keeps there opened from the bar below the battle list: the
+    // skills, the spell list and the VIP list, at 1600x1000 also the quest
+    // tracker, the unjustified points and the prey. How they stand.
+    TStanding enterBesideAlmaWithTheWidgetsAPlayerKeeps()
+    {
+        enterBesideAlmaWithEveryButtonOfTheBar();
+        if (HasFatalFailure())
+            return {};
+        std::vector<TBarWidget> widgets { { 0, "sidebarWidget0" }, { 4, "sidebarWidget6" },
+            { 3, "sidebarWidget3" } };
+        if (GetParam().height() > 800)
+            widgets.insert(widgets.end(),
+                { { 7, "sidebarWidget10" }, { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" } });
+        openFromTheBar(widgets);
+        if (HasFatalFailure())
+            return {};
+        const TStanding before = settledStanding();
+        EXPECT_EQ(before.size(), widgets.size() + 1) << standingText(before);
+        return before;
+    }
+
+    // Alma's trade asked for and ended with a farewell, the chat given the
+    // keys back first: the trade window holds them.
+    void tradeWithAlmaAndBidHerFarewell(const std::function<void()> &duringTheTrade = [] {})
+    {
+        openAlmasTrade();
+        ASSERT_FALSE(HasFatalFailure());
+        duringTheTrade();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(ok(QStringLiteral("click chatInput 10 5")));
+        say(QStringLiteral("bye"));
+        ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("npcTradeWidget")); }));
+    }
+
+    // The sidebar stands as before: the same widgets in the same order at the
+    // same heights, none closed where it had room.
+    void expectStandingAsBefore(const TStanding &before)
+    {
+        TStanding after;
+        EXPECT_TRUE(waitUntil([&] { return (after = standingFromTheTopDown()) == before; }))
+            << "before: " << standingText(before) << "\nafter: " << standingText(after) << "\n"
+            << m_output.toStdString();
         EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
     }
 
@@ -661,6 +754,75 @@ TEST_P(ClientWorldSidebarRoomTest, EveryWidgetOpenInAWindowMadeLowerClosesOnlyWh
     ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(GetParam().width()).arg(GetParam().height())));
     EXPECT_TRUE(insideBelow(GetParam().height()));
     EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+}
+
+// The widgets a player keeps beside Alma's counter, four at 1280x800 and
+// seven at 1600x1000, leave her trade no room at their least heights: it
+// closes some of them. Once it has ended with a farewell, they stand again
+// as the player had them, in the same order and at the same heights; they
+// stayed closed. Then with the backpack open, Tomas come by the counter
+// answers an apple offered him: his trade does the same, and once the player has rejected
+// it the sidebar stands as before again.
+TEST_P(ClientWorldSidebarRoomTest, WidgetsClosedForATradeStandAgainAsTheyStoodOnceItEnds)
+{
+    const TStanding before = enterBesideAlmaWithTheWidgetsAPlayerKeeps();
+    ASSERT_FALSE(HasFatalFailure());
+    tradeWithAlmaAndBidHerFarewell([&] {
+        EXPECT_FALSE(namedClosedSince(0).isEmpty()) << standingText(standingFromTheTopDown());
+        // And says so, where it told her to open them again herself.
+        EXPECT_TRUE(m_output.contains(QLatin1String("What it closed opens again when NPC Trade closes.")))
+            << m_output.toStdString();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    expectStandingAsBefore(before);
+
+    // Tomas comes by the counter.
+    const quint32 tomas = m_world.creatureNamed(QStringLiteral("Tomas Ashdown"));
+    const TWorldPosition from = m_world.creaturePosition(tomas);
+    m_world.moveCreature(tomas, 32033 - from.x, 32022 - from.y);
+    ASSERT_EQ(m_world.creaturePosition(tomas).x, 32033);
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    const TStanding beside = settledStanding();
+    const int seen = m_output.size();
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("containerSlot1 16 16"), QStringLiteral("Trade with")));
+    ASSERT_TRUE(ok(QStringLiteral("click mapWindow %1 left").arg(at(32033, 32022))));
+    ASSERT_TRUE(showsSoon(QStringLiteral("playerTradeRejectButton"))) << m_output.toStdString();
+    EXPECT_FALSE(namedClosedSince(seen).isEmpty()) << standingText(standingFromTheTopDown());
+    ASSERT_EQ(click(QStringLiteral("playerTradeRejectButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("playerTradeWidget")); }));
+    expectStandingAsBefore(beside);
+}
+
+// Fighting a rat that came to Alma's shop, attacked from its menu on the
+// map, which the battle list marks: her trade, opened beside the widgets a
+// player keeps there, closes as many others as it would have closed and
+// keeps the battle list, which it closed first at 1280x800; after the trade
+// all stand again as before.
+TEST_P(ClientWorldSidebarRoomTest, AlmasTradeKeepsTheBattleListOfAFightByHerShop)
+{
+    // No blow falls while the trade is open: the rat stays the target.
+    m_world.setCombatInterval(600000);
+    const TStanding before = enterBesideAlmaWithTheWidgetsAPlayerKeeps();
+    ASSERT_FALSE(HasFatalFailure());
+    const quint32 rat = m_world.creatureNamed(QStringLiteral("Rat"));
+    const TWorldPosition from = m_world.creaturePosition(rat);
+    m_world.moveCreature(rat, 32028 - from.x, 32023 - from.y);
+    ASSERT_EQ(m_world.creaturePosition(rat).x, 32028);
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(32028, 32023), QStringLiteral("Attack")));
+    // The battle list marks the rat as the target: the player fights with it.
+    EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("battleListWidget0 inUse")) == "true"; }));
+
+    tradeWithAlmaAndBidHerFarewell([&] {
+        EXPECT_TRUE(shown(QStringLiteral("battleListWidget0")));
+        const QStringList closed = namedClosedSince(0);
+        EXPECT_FALSE(closed.isEmpty());
+        EXPECT_FALSE(closed.contains(QStringLiteral("Battle List"))) << closed.join(", ").toStdString();
+        // As many as beside a battle list the player does not use.
+        EXPECT_EQ(closed.size(), 2) << closed.join(", ").toStdString();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    expectStandingAsBefore(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldSidebarRoomTest,

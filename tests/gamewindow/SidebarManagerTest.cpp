@@ -219,8 +219,9 @@ TEST_F(SidebarManagerTest, OnlyTheWidgetsThatCannotStayCloseForANewOne)
 
 // Where even the widgets above a new one squeezed to their least heights
 // leave it no room, the fewest of them that make it close, and of as many
-// those that free the least; never a container window, which the player
-// works from: the new widget stands at its least height beside it instead.
+// those that free the least, sparing one the player is using where as many
+// others make the room; never a container window, which the player works
+// from: the new widget stands at its least height beside it instead.
 // Closing from the bottom up shut two small widgets where the one above them
 // made the room alone, and the backpack where a list left too little.
 TEST_F(SidebarManagerTest, TheFewestWidgetsThatMakeTheRoomCloseForANewOne)
@@ -229,6 +230,7 @@ TEST_F(SidebarManagerTest, TheFewestWidgetsThatMakeTheRoomCloseForANewOne)
         const char *title;
         int height; // at its least height, with its frame
         bool container = false;
+        bool inUse = false;
     };
     struct TCase {
         const char *name;
@@ -244,7 +246,12 @@ TEST_F(SidebarManagerTest, TheFewestWidgetsThatMakeTheRoomCloseForANewOne)
              TCase { "the others rather than a container",
                  { { "Backpack", 150, true }, { "Upper", 60 }, { "Lower", 60 } }, 100, { "Lower", "Upper" } },
              TCase { "no container where the others leave too little",
-                 { { "Backpack", 150, true }, { "List", 60 } }, 100, { "List" } } }) {
+                 { { "Backpack", 150, true }, { "List", 60 } }, 100, { "List" } },
+             TCase { "of as many, those the player does not use",
+                 { { "Small", 52, false, true }, { "Large", 90 }, { "Lowest", 49 } }, 100,
+                 { "Large", "Lowest" } },
+             TCase { "the one in use where it alone makes the room",
+                 { { "Tall", 120, false, true }, { "Upper", 50 }, { "Lower", 60 } }, 100, { "Tall" } } }) {
         SCOPED_TRACE(test.name);
         std::vector<std::unique_ptr<TTestSidebarWidget>> above;
         int taken = 0;
@@ -255,6 +262,7 @@ TEST_F(SidebarManagerTest, TheFewestWidgetsThatMakeTheRoomCloseForANewOne)
                 [this, pShown] { m_pManager->removeWidget(pShown); });
             pShown->widgetQuickItem()->setProperty("title", QLatin1String(widget.title));
             pShown->widgetQuickItem()->setProperty("closedLast", widget.container);
+            pShown->widgetQuickItem()->setProperty("inUse", widget.inUse);
             m_pManager->addWidgetToSidebar(0, pShown);
             taken += widget.height;
             above.push_back(std::move(pWidget));

@@ -330,6 +330,143 @@ TEST_F(SidebarWidgetsManagerTest, AClosedWidgetReplacedMeanwhileStaysOpen)
     EXPECT_EQ(m_pWidgets->openWidget(widgettype::QuestTracker), nullptr);
 }
 
+// What a sidebar closes for the room of a widget it keeps in its place (a
+// trade the server opens) comes back once that widget has gone: each in the
+// row it stood in, at the height it had, the primary battle list as the
+// primary list. The layout stored meanwhile keeps them where they stood; one
+// the player opened again meanwhile stays where the player put it; a new
+// session forgets them.
+enum class EMeanwhile { Nothing, LayoutSaved, OneOpenedAgain, SessionSwitched };
+
+struct TReturnCase {
+    const char *name;
+    EMeanwhile meanwhile;
+};
+
+class SidebarWidgetsReturnTest : public SidebarWidgetsManagerTest,
+                                 public ::testing::WithParamInterface<TReturnCase> {
+protected:
+    // A widget of the kind with these heights, titled after it.
+    void registerSizedWidget(EWidgetType type, int contentHeight, int minContentHeight)
+    {
+        m_pWidgets->registerWidget(type, [=](const TSidebarWidgetsManager::TWidgetEnvironment &in) {
+            auto pWidget = std::make_unique<TTestSidebarWidget>(in.pGameWindowQuickItem, in.pEngine);
+            QQuickItem *pItem = pWidget->widgetQuickItem();
+            pItem->setProperty("title", QString::number(type));
+            pItem->setProperty("minContentHeight", minContentHeight);
+            pItem->setProperty("initialContentHeight", contentHeight);
+            return pWidget;
+        });
+    }
+    dravo::gamewindow::TSidebarWidgetControllerBase *widgetOf(EWidgetType type) const
+    {
+        return type == widgettype::BattleList ? m_pBattleLists->primaryList() : m_pWidgets->openWidget(type);
+    }
+    // The kinds open in the sidebar from the top down, each with its height.
+    std::vector<std::pair<EWidgetType, int>> standing(TSidebarID sidebar) const
+    {
+        std::vector<std::pair<int, std::pair<EWidgetType, int>>> rows;
+        for (const EWidgetType type : Kinds) {
+            const auto *pWidget = widgetOf(type);
+            if (pWidget && pWidget->parentSidebarId() == sidebar)
+                rows.push_back({ pWidget->widgetIdentifier(),
+                    { type, pWidget->widgetQuickItem()->property("currentHeight").toInt() } });
+        }
+        std::sort(rows.begin(), rows.end());
+        std::vector<std::pair<EWidgetType, int>> kinds;
+        for (const auto &row : rows)
+            kinds.push_back(row.second);
+        return kinds;
+    }
+
+    static constexpr EWidgetType Kinds[] { widgettype::BattleList, widgettype::Skills, widgettype::VipList,
+        widgettype::QuestTracker };
+};
+
+TEST_P(SidebarWidgetsReturnTest, WidgetsClosedForAKeptWidgetComeBackWhereTheyStoodOnceItHasGone)
+{
+    // The sidebar is 800 pixels high; each widget has a 19-pixel frame.
+    registerSizedWidget(widgettype::Skills, 200, 100);
+    registerSizedWidget(widgettype::VipList, 150, 100);
+    registerSizedWidget(widgettype::QuestTracker, 100, 60);
+    startSession();
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::RightSide, 2);
+    for (const EWidgetType type : Kinds)
+        toggle(type, 0);
+    // The player made the VIP list higher than it opens.
+    QQuickItem *pVipList = widgetOf(widgettype::VipList)->widgetQuickItem();
+    pVipList->setProperty("currentHeight", 200);
+    pVipList->setProperty("maximizedContentHeight", 181);
+    std::vector<std::pair<EWidgetType, int>> before;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        before = standing(0);
+        return before.size() == 4 && m_pSidebars->sidebars().at(0)->remainingHeight() == 800 - 615;
+    })) << m_pSidebars->sidebars().at(0)->remainingHeight();
+
+    // Squeezed to their least heights, they leave it too little room.
+    auto pKept = std::make_unique<TTestSidebarWidget>(m_window.rootItem(), m_window.engine());
+    pKept->widgetQuickItem()->setProperty("widgetController", QVariant::fromValue<QObject *>(pKept.get()));
+    pKept->widgetQuickItem()->setProperty("minContentHeight", 560);
+    pKept->widgetQuickItem()->setProperty("initialContentHeight", 560);
+    QSignalSpy named(m_pSidebars.get(), &TSidebarManager::widgetsClosedToMakeRoom);
+    m_pSidebars->addWidgetToSidebar(0, pKept.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named.count() == 1 && standing(0).size() < before.size(); }));
+    EXPECT_EVENTUALLY_EQ(standing(0).size(), 4u - named.first().at(0).toStringList().size());
+
+    std::vector<std::pair<EWidgetType, int>> expected = before;
+    std::vector<std::pair<EWidgetType, int>> expectedElsewhere;
+    switch (GetParam().meanwhile) {
+    case EMeanwhile::Nothing:
+        break;
+    case EMeanwhile::LayoutSaved: {
+        m_pWidgets->saveCurrentOpenWidgets();
+        std::vector<EWidgetType> stored;
+        for (const TSidebarWidgetEntry &entry : options().sidebarWidgetsManagerOptions().sidebars.at(0))
+            stored.push_back(entry.kind);
+        EXPECT_EQ(stored,
+            (std::vector<EWidgetType> {
+                widgettype::BattleList, widgettype::Skills, widgettype::VipList, widgettype::QuestTracker }));
+        break;
+    }
+    case EMeanwhile::OneOpenedAgain: {
+        const auto closed = std::find_if(before.begin(), before.end(), [&](const auto &widget) {
+            return widget.first != widgettype::BattleList && !widgetOf(widget.first);
+        });
+        ASSERT_NE(closed, before.end());
+        toggle(closed->first, 1);
+        ASSERT_TRUE(widgetOf(closed->first));
+        expectedElsewhere = standing(1);
+        expected.erase(std::find(expected.begin(), expected.end(), *closed));
+        break;
+    }
+    case EMeanwhile::SessionSwitched:
+        startSession();
+        expected.clear();
+        break;
+    }
+
+    pKept.reset();
+    EXPECT_EVENTUALLY_EQ(standing(0), expected);
+    QTest::qWait(20);
+    EXPECT_EQ(standing(0), expected);
+    EXPECT_EQ(standing(1), expectedElsewhere);
+    if (GetParam().meanwhile != EMeanwhile::SessionSwitched) {
+        ASSERT_NE(m_pBattleLists->primaryList(), nullptr);
+        EXPECT_TRUE(m_pBattleLists->primaryList()->isPrimary());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, SidebarWidgetsReturnTest,
+    ::testing::Values(TReturnCase { "nothing", EMeanwhile::Nothing },
+        TReturnCase { "the layout saved", EMeanwhile::LayoutSaved },
+        TReturnCase { "one opened again elsewhere", EMeanwhile::OneOpenedAgain },
+        TReturnCase { "a new session", EMeanwhile::SessionSwitched }),
+    [](const ::testing::TestParamInfo<TReturnCase> &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
 TEST_F(SidebarWidgetsManagerTest, TheHuntingSessionAnalyserNeedsPremium)
 {
     QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);

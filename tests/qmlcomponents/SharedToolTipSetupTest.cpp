@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 #include <iterator>
@@ -27,17 +28,35 @@ QObject *sharedToolTip(const QQmlEngine &engine)
     return nullptr;
 }
 
-std::unique_ptr<QQuickWindow> makeWindow(QQmlEngine &engine, const QString &body)
+// The text item of a tooltip that shows its text.
+const QQuickItem *labelOf(const QObject *pToolTip)
+{
+    auto *pContent = pToolTip->property("contentItem").value<QQuickItem *>();
+    if (pContent == nullptr)
+        return nullptr;
+    const QString text = pToolTip->property("text").toString();
+    for (const QQuickItem *pItem : pContent->findChildren<QQuickItem *>()) {
+        if (pItem->inherits("QQuickText") && pItem->property("text").toString() == text)
+            return pItem;
+    }
+    return pContent->inherits("QQuickText") ? pContent : nullptr;
+}
+
+std::unique_ptr<QQuickWindow> makeWindow(
+    QQmlEngine &engine, const QString &body, QSize size = QSize(400, 300))
 {
     // Chosen once: the scene graph of the first window keeps it.
     if (QQuickWindow::sceneGraphBackend() != QLatin1String("software"))
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     QQmlComponent component(&engine);
-    component.setData(("import QtQuick 2.15\nimport QtQuick.Controls 2.15\nimport QtQuick.Window 2.15\n"
-                       "import com.veltrak.qmlcomponents 1.0\n"
-                       "Window {\n width: 400; height: 300; visible: true\n property int shown: -1\n" +
-                          body + "}\n")
-                          .toUtf8(),
+    component.setData(
+        QStringLiteral("import QtQuick 2.15\nimport QtQuick.Controls 2.15\nimport QtQuick.Window 2.15\n"
+                       "import com.veltrak.qmlcomponents 1.0\nimport \"qrc:/qmlcomponents\"\n"
+                       "Window {\n width: %1; height: %2; visible: true\n property int shown: -1\n%3}\n")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(body)
+            .toUtf8(),
         QUrl());
     std::unique_ptr<QQuickWindow> pWindow(qobject_cast<QQuickWindow *>(component.create()));
     EXPECT_NE(pWindow, nullptr) << component.errorString().toStdString();
@@ -120,7 +139,7 @@ TEST(SharedToolTipSetupTest, TheLabelShowsATextAsItStandsUnlessItsItemSaysItIsMa
         QObject *pToolTip = sharedToolTip(engine);
         ASSERT_NE(pToolTip, nullptr);
         ASSERT_TRUE(pToolTip->property("visible").toBool());
-        const auto *pLabel = pToolTip->property("contentItem").value<QQuickItem *>();
+        const QQuickItem *pLabel = labelOf(pToolTip);
         ASSERT_NE(pLabel, nullptr);
         EXPECT_EQ(pLabel->property("text").toString(), QString::fromUtf8(tip.text));
         EXPECT_EQ(pLabel->property("textFormat").toInt(), tip.format);
@@ -131,6 +150,74 @@ TEST(SharedToolTipSetupTest, TheLabelShowsATextAsItStandsUnlessItsItemSaysItIsMa
             EXPECT_DOUBLE_EQ(pLabel->implicitWidth(), literalWidth) << "the markup was read";
         else
             EXPECT_LT(pLabel->implicitWidth(), literalWidth / 2) << "the markup was shown as it stands";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A tooltip of a control with a text of 16,384 letters: the controls' shared
+// one as it reads a plain or a styled text, and one of a control's own.
+struct TLongToolTip {
+    const char *form;
+    const char *item;
+    bool own;
+};
+
+const TLongToolTip LongToolTips[] = {
+    { "the shared tooltip of a plain text", "", false },
+    { "the shared tooltip of a styled text", "SharedToolTip.textFormat: Text.StyledText", false },
+    { "a control's own tooltip", "", true },
+};
+
+// The style's label wrapped such a text at the window's width and ran below
+// the window's foot.
+TEST(SharedToolTipSetupTest, ALongTextStaysNarrowerThanTheWindowAndEndsVisiblyInsideIt)
+{
+    dravo::qmlcomponents::registerQmlTypes();
+    QQmlEngine engine;
+    new dravo::qmlcomponents::TSharedToolTipSetup(engine);
+    const QSize window(1280, 800);
+    const QString text = QStringLiteral("Stalls in the square. ").repeated(745).left(16384);
+    QString items;
+    for (std::size_t i = 0; i < std::size(LongToolTips); ++i) {
+        const TLongToolTip &tip = LongToolTips[i];
+        const QString shown = QStringLiteral("shown === %1").arg(int(i));
+        items += QStringLiteral(" Label {\n  x: 1200; y: 770; text: \"item\"\n  %1\n")
+                     .arg(QString::fromUtf8(tip.item));
+        items += tip.own
+            ? QStringLiteral("  DravoToolTip { objectName: \"own\"; text: \"%1\"; visible: %2 }\n")
+                  .arg(text, shown)
+            : QStringLiteral("  ToolTip.text: \"%1\"; ToolTip.visible: %2\n").arg(text, shown);
+        items += QStringLiteral(" }\n");
+    }
+    const std::unique_ptr<QQuickWindow> pWindow = makeWindow(engine, items, window);
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pWindow.get()));
+    for (std::size_t i = 0; i < std::size(LongToolTips); ++i) {
+        SCOPED_TRACE(LongToolTips[i].form);
+        pWindow->setProperty("shown", int(i));
+        QObject *pToolTip = LongToolTips[i].own ? pWindow->findChild<QObject *>(QStringLiteral("own"))
+                                                : sharedToolTip(engine);
+        ASSERT_NE(pToolTip, nullptr);
+        ASSERT_TRUE(pToolTip->property("visible").toBool());
+        for (const char *part : { "background", "contentItem" }) {
+            auto *pItem = pToolTip->property(part).value<QQuickItem *>();
+            ASSERT_NE(pItem, nullptr);
+            const QRectF shown = pItem->mapRectToScene(QRectF(QPointF(0, 0), pItem->size()));
+            EXPECT_TRUE(QRectF(QPointF(0, 0), window).contains(shown))
+                << part << " " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                << shown.height();
+            EXPECT_LT(shown.width(), window.width() / 2) << part;
+            EXPECT_GT(shown.height(), window.height() / 2) << part;
+        }
+        const auto *pMark = pToolTip->property("contentItem")
+                                .value<QQuickItem *>()
+                                ->findChild<QQuickItem *>(QStringLiteral("tooltipElisionMark"));
+        ASSERT_NE(pMark, nullptr);
+        EXPECT_TRUE(pMark->isVisible());
+        EXPECT_LE(pMark->mapToScene(QPointF(0, pMark->height())).y(), window.height());
     }
 }
 

@@ -192,6 +192,9 @@ TEST_F(SpeechBubbleOverlayTest, WideTextWrapsAtTheMaximumWidth)
     EXPECT_LE(bubble.item()->width(), m_pOverlay->maximumWidth());
 }
 
+// Speakers on one field: their words part, the earlier to the left, none
+// below its place, where the speakers' names and bars stand, and none on
+// another.
 TEST_F(SpeechBubbleOverlayTest, TwoSpeakersOnOneFieldPartAndFewerBubblesHideTheRest)
 {
     for (int i = 0; i < 3; ++i)
@@ -199,8 +202,17 @@ TEST_F(SpeechBubbleOverlayTest, TwoSpeakersOnOneFieldPartAndFewerBubblesHideTheR
     frames();
     const auto &bubbles = m_pOverlay->speechBubbleControllers();
     ASSERT_EQ(bubbles.size(), 3U);
-    EXPECT_LT(bubbles[0]->position().y(), bubbles[2]->position().y());
     EXPECT_LT(bubbles[0]->position().x(), bubbles[2]->position().x());
+    for (const TSpeechBubbleController *pBubble : bubbles) {
+        EXPECT_LE(pBubble->position().y(), pBubble->anchor().y());
+        for (const TSpeechBubbleController *pOther : bubbles) {
+            EXPECT_TRUE(pBubble == pOther ||
+                !QRect(pBubble->position(), pBubble->calculatedSize())
+                     .intersects(QRect(pOther->position(), pOther->calculatedSize())))
+                << pBubble->position().x() << "," << pBubble->position().y() << " and "
+                << pOther->position().x() << "," << pOther->position().y();
+        }
+    }
 
     const TSpeechBubbleController *pFirst = bubbles[0];
     m_pSource->m_Bubbles.resize(1);
@@ -218,20 +230,31 @@ TEST_F(SpeechBubbleOverlayTest, TwoSpeakersOnOneFieldPartAndFewerBubblesHideTheR
     EXPECT_EQ(bubbles[1]->text(), QStringLiteral("back"));
 }
 
+// The status line stands at the bottom, the message in the middle of the map,
+// what a sign the player looks at reads, above the name and bars of the own
+// character, who stands on the middle field: it lay over the name.
 TEST_F(SpeechBubbleOverlayTest, FixedTextsSitAtTheirPlacesAndChangeOnlyWhenReported)
 {
+    m_pOverlay->setProperty("creatureHudHeight", 24);
     TTextOverlayRecord bottom;
     bottom.slotKind = 0;
     bottom.text = QStringLiteral("You are poisoned.");
     bottom.color = Qt::white;
-    m_pSource->m_Fixed.push_back(bottom);
+    TTextOverlayRecord middle = bottom;
+    middle.slotKind = 1;
+    middle.text = QStringLiteral("You see a sign. It reads: \"Temple to the north.\"");
+    m_pSource->m_Fixed = { bottom, middle };
     frames();
-    const TSpeechBubbleController &fixed = m_pOverlay->fixedController(0);
-    const QSize size = fixed.calculatedSize();
-    ASSERT_GT(size.height(), 0);
-    EXPECT_EQ(fixed.position().y(), 352 - size.height() - 3);
-    EXPECT_EQ(fixed.position().x(), static_cast<int>(std::floor(240 - size.width() / 2.0)));
+    // The middle field's top lies half a field above the middle.
+    for (const auto &[slot, bottomEdge] : { std::pair { 0, 352 - 3 }, std::pair { 1, 352 / 2 - 16 - 24 } }) {
+        const TSpeechBubbleController &text = m_pOverlay->fixedController(slot);
+        const QSize size = text.calculatedSize();
+        ASSERT_GT(size.height(), 0) << slot;
+        EXPECT_EQ(text.position().y(), bottomEdge - size.height()) << slot;
+        EXPECT_EQ(text.position().x(), static_cast<int>(std::floor(240 - size.width() / 2.0))) << slot;
+    }
 
+    const TSpeechBubbleController &fixed = m_pOverlay->fixedController(0);
     QSignalSpy texts(&fixed, &TSpeechBubbleController::textChanged);
     frames();
     EXPECT_EQ(texts.count(), 0);

@@ -2,7 +2,9 @@
 // one open tooltip at a time, the show delay and closing on input.
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "qmlcomponents/tooltip/TTooltipQuickItem.h"
+#include "shared/textformatting/RichText.h"
 #include "support/Eventually.h"
+#include "support/TestText.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -28,17 +31,20 @@ protected:
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     }
 
-    // A 200 x 200 window holding the snippet's items; the delegate "box" is 100 x 40.
-    void load(const QString &items)
+    // A window, 200 x 200 unless said, holding the snippet's items; the
+    // delegate "box" is 100 x 40.
+    void load(const QString &items, QSize size = QSize(200, 200))
     {
         QQmlComponent component(&m_engine);
         component.setData(
             QStringLiteral("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
                            "import com.veltrak.qmlcomponents 1.0\n"
-                           "Window {\n width: 200; height: 200; visible: true\n"
+                           "Window {\n width: %2; height: %3; visible: true\n"
                            " property Component box: Rectangle { width: boxWidth; height: 40 }\n"
                            " property int boxWidth: 100\n%1\n}\n")
                 .arg(items)
+                .arg(size.width())
+                .arg(size.height())
                 .toUtf8(),
             QUrl());
         m_pWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
@@ -147,7 +153,7 @@ TEST_F(TooltipAreaTest, TextTooltipShowsOnlyWithTextAndFillsTheTemplate)
 
 // A calendar day's rich tooltip of a long description drew one line over a
 // hundred thousand pixels wide; a plain one of a long name as well. A text
-// tooltip without a width of its own wraps at the window's.
+// tooltip without a width of its own wraps within the window's.
 TEST_F(TooltipAreaTest, ALongTextWrapsWithinTheWindow)
 {
     load(QStringLiteral("Tooltip { objectName: 'rich'; width: 50; height: 50; useRichText: true }\n"
@@ -166,6 +172,78 @@ TEST_F(TooltipAreaTest, ALongTextWrapsWithinTheWindow)
         pTip->hideTooltip();
     }
 }
+
+struct TLongTooltip {
+    const char *form;
+    bool richText;
+    QString (*text)();
+    // Whether it is taller than the window: a plain text comes cut to the
+    // length a view shows, with an ellipsis of its own.
+    bool higherThanTheWindow;
+};
+
+void PrintTo(const TLongTooltip &tooltip, std::ostream *pOut)
+{
+    *pOut << tooltip.form;
+}
+
+// An event whose description is as long as a text may be, as the start
+// screen and the calendar tell it: its name underlined, then the description.
+QString eventTooltip(const QString &description)
+{
+    return QStringLiteral("<u>Fair:</u><br>\n") + dravo::shared::richTextOfHtml(description).html();
+}
+
+QString sentences()
+{
+    return QStringLiteral("Stalls in the square. ").repeated(745).left(16384);
+}
+
+const TLongTooltip LongTooltips[] = {
+    { "an event of 16,384 letters of words", true, [] { return eventTooltip(sentences()); }, true },
+    { "an event of one word of 16,384 letters", true, [] { return eventTooltip(QString(16384, 'w')); },
+        true },
+    { "a plain text of 16,384 letters of words", false, sentences, false },
+};
+
+class TooltipOfALongTextTest : public TooltipAreaTest, public testing::WithParamInterface<TLongTooltip> { };
+
+// Such a description came to a tooltip as wide as the window and up to 1,361
+// pixels high in an 800 pixel window, its end below the screen.
+TEST_P(TooltipOfALongTextTest, TheTooltipWrapsNarrowerThanTheWindowAndEndsVisiblyInsideIt)
+{
+    const QSize window(1280, 800);
+    load(QStringLiteral(
+             "Tooltip { objectName: 'tip'; x: 1180; y: 700; width: 50; height: 50; useRichText: %1 }")
+             .arg(GetParam().richText ? "true" : "false"),
+        window);
+    auto *pTip = item<TTooltipQuickItem>("tip");
+    pTip->setText(GetParam().text());
+    // Under the pointer at the window's foot, where it would run below, and at its top.
+    for (const QPoint anchor : { QPoint(1200, 790), QPoint(20, 790), QPoint(640, 10) }) {
+        SCOPED_TRACE(anchor.x());
+        pTip->setPositionCallback(anchorAt(anchor.x(), anchor.y()));
+        pTip->setShowAbovePosition(anchor.y() > window.height() / 2);
+        pTip->showTooltip();
+        ASSERT_TRUE(pTip->tooltipVisible());
+        const QQuickItem *pTooltip = pTip->tooltipItem();
+        const QRectF shown(pTooltip->position(), pTooltip->size());
+        EXPECT_TRUE(QRectF(QPointF(0, 0), window).contains(shown))
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        EXPECT_LT(shown.width(), window.width() / 2);
+        const auto *pMark = pTooltip->findChild<QQuickItem *>(QStringLiteral("tooltipElisionMark"));
+        ASSERT_NE(pMark, nullptr);
+        EXPECT_EQ(pMark->isVisible(), GetParam().higherThanTheWindow);
+        if (GetParam().higherThanTheWindow) {
+            EXPECT_GT(shown.height(), window.height() / 2);
+            EXPECT_LE(pMark->mapToItem(pTooltip, QPointF(0, pMark->height())).y(), shown.height());
+        }
+        pTip->hideTooltip();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TooltipOfALongTextTest, testing::ValuesIn(LongTooltips),
+    [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 TEST_F(TooltipAreaTest, HoverOpensAfterTheDelayAndAClickClosesAgain)
 {

@@ -1,5 +1,7 @@
 #include "renderer/textoverlay/TextOverlayLayout.h"
 
+#include <QRectF>
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -62,6 +64,50 @@ TEST(TextOverlayLayout, UnmeasuredBoxesAndEmptyFramesStayPut)
     std::vector<TTextOverlayBox> none;
     dravo::worldmap::layoutTextOverlayBoxes(none, Overlay, Unbounded);
     EXPECT_TRUE(none.empty());
+}
+
+// Texts hanging over fields, speakers' words, lie on no other text once laid
+// out and never sink below their places onto the speakers' names: beside
+// each other they part, where their half sizes do not part them they rise
+// above one another, and above a text at a fixed place or a creature's name
+// risen into their way, which stay.
+TEST(TextOverlayLayout, HangingTextsPartWithoutSinkingAndRiseAboveWhatTheyStillCover)
+{
+    const auto hanging = [](double x, double y, double width, double height) {
+        return TTextOverlayBox { x, y, width, height, true };
+    };
+    struct Row {
+        const char *what;
+        std::vector<TTextOverlayBox> boxes;
+        std::vector<TTextOverlayBox> names;
+    };
+    const Row rows[] = {
+        { "two speakers side by side", { hanging(100, 100, 130, 30), hanging(142, 100, 135, 30) }, {} },
+        { "three on one field",
+            { hanging(200, 200, 40, 20), hanging(200, 200, 40, 20), hanging(200, 200, 40, 20) }, {} },
+        { "one wide over another's field", { hanging(100, 100, 280, 45), hanging(180, 100, 60, 30) }, {} },
+        { "over a fixed text", { TTextOverlayBox { 150, 150, 200, 30 }, hanging(200, 160, 80, 30) }, {} },
+        { "over a name risen beside another", { hanging(100, 100, 130, 30) }, { { 120, 120, 100, 14 } } },
+    };
+    const auto overlapping = [](const TTextOverlayBox &a, const TTextOverlayBox &b) {
+        const QRectF common =
+            QRectF(a.x, a.y, a.width, a.height).intersected(QRectF(b.x, b.y, b.width, b.height));
+        return common.width() > 0 && common.height() > 0;
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<TTextOverlayBox> boxes = row.boxes;
+        dravo::worldmap::layoutTextOverlayBoxes(boxes, Overlay, 160, row.names);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].hangsOverAField) {
+                EXPECT_LE(boxes[i].y, row.boxes[i].y) << i;
+            }
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(overlapping(boxes[i], boxes[j])) << i << " on " << j;
+            for (const TTextOverlayBox &name : row.names)
+                EXPECT_FALSE(overlapping(boxes[i], name)) << i << " on a name";
+        }
+    }
 }
 
 // Names of creatures side by side: the lower one keeps its place, the

@@ -38,10 +38,11 @@ const std::vector<TSample> &samples()
             true },
         { "200,000 nested bold elements",
             []() -> QString { return repeated("<b>", 200000) + "heart" + repeated("</b>", 200000); }, false },
-        // The parser reads nothing more once 256 elements are open at once.
-        { "nested lists", []() -> QString { return repeated("<ul><li>", 200) + "heart"; }, false },
+        // Deeper than the 256 elements open at once after which the parser
+        // itself reads nothing more.
+        { "nested lists", []() -> QString { return repeated("<ul><li>", 200) + "heart"; }, true },
         { "nested quotes and divisions",
-            []() -> QString { return repeated("<blockquote><div><span>", 200) + "heart"; }, false },
+            []() -> QString { return repeated("<blockquote><div><span>", 200) + "heart"; }, true },
         { "a style sheet importing a device",
             []() -> QString {
                 return "<style>--> @import url(file:///dev/zero); p { color: red }</style><p>heart</p>";
@@ -59,15 +60,15 @@ const std::vector<TSample> &samples()
                 const QString row = "<tr>" + repeated("<td>x</td>", 32) + "</tr>";
                 return "<table>" + row.repeated(16) + "</table>heart";
             },
-            false },
+            true },
         { "a grid widened by one cell",
             []() -> QString {
                 return "<table><tr><td colspan=\"16\">x</td></tr>" + repeated("<tr><td>x</td></tr>", 1000) +
                     "</table>heart";
             },
-            false },
+            true },
         { "3,000 items of a list",
-            []() -> QString { return "<ul>" + repeated("<li>x</li>", 3000) + "</ul>heart"; }, false },
+            []() -> QString { return "<ul>" + repeated("<li>x</li>", 3000) + "</ul>heart"; }, true },
         { "1,000 pictures of the program",
             []() -> QString { return repeated("<img src=\":/images/a.png\">", 1000) + "heart"; }, true },
         { "10,000 line breaks", []() -> QString { return repeated("x<br>", 10000) + "heart"; }, false },
@@ -139,7 +140,7 @@ const std::vector<TSample> &samples()
                     markup += QStringLiteral("<b title=\"%1\">").arg(element);
                 return markup + repeated("<p>x", 250) + "heart";
             },
-            false },
+            true },
         { "an attribute of 130,000 ampersands",
             []() -> QString { return "<a href=\"" + repeated("&", 130000) + "\">x</a>heart"; }, false },
     };

@@ -15,8 +15,7 @@ struct TSample {
     const char *form;
     QString (*markup)();
     // Whether the text at the markup's heart, "heart", is still shown once
-    // filtered; one beyond the length the filter reads or keeps, or deeper
-    // than the parser reads, is not.
+    // filtered; one beyond the length the filter reads or keeps is not.
     bool heartKept;
 };
 

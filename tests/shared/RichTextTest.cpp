@@ -245,6 +245,176 @@ TEST_P(RichTextKeptTest, TheMarkupIsWrittenBackWithWhatItMayShow)
 INSTANTIATE_TEST_SUITE_P(Forms, RichTextKeptTest, testing::ValuesIn(KeptForms),
     [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
+// The words the text view shows of what the client writes of a markup.
+QStringList shownWords(const QString &markup)
+{
+    QTextDocument document;
+    document.setHtml(shown(markup));
+    return document.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+QString repeated(const char *part, int count)
+{
+    return QString::fromLatin1(part).repeated(count);
+}
+
+// "w1" to "w<count>", each in the part's "%1".
+QString numbered(const char *part, int count)
+{
+    QString markup;
+    for (int number = 1; number <= count; ++number)
+        markup += QString::fromLatin1(part).arg(QStringLiteral("w%1").arg(number));
+    return markup;
+}
+
+QStringList numberedWords(int count)
+{
+    QStringList words;
+    for (int number = 1; number <= count; ++number)
+        words << QStringLiteral("w%1").arg(number);
+    return words;
+}
+
+struct TWords {
+    const char *form;
+    QString (*markup)();
+    QStringList (*words)();
+};
+
+void PrintTo(const TWords &words, std::ostream *pOut)
+{
+    *pOut << words.form;
+}
+
+// Markup beyond what the parser reads as markup or the text holds of it,
+// around words that are each shown however it goes on.
+const TWords WordForms[] = {
+    { "300 elements left open", []() -> QString { return repeated("<span>", 300) + "DEEP<p>after"; },
+        []() -> QStringList {
+            return QStringList { "DEEP", "after" };
+        } },
+    { "3,000 elements left open", []() -> QString { return repeated("<span>", 3000) + "DEEP<p>after"; },
+        []() -> QStringList {
+            return QStringList { "DEEP", "after" };
+        } },
+    { "3,000 divisions left open", []() -> QString { return repeated("<div>", 3000) + "DEEP<p>after"; },
+        []() -> QStringList {
+            return QStringList { "DEEP", "after" };
+        } },
+    { "1,024 bold elements before the text", []() -> QString { return repeated("<b>", 1024) + "text"; },
+        []() -> QStringList { return QStringList { "text" }; } },
+    { "more paragraphs than the text has tags for", []() -> QString { return numbered("<p>%1", 1000); },
+        []() -> QStringList { return numberedWords(1000); } },
+    { "line breaks beyond the tags the text has",
+        []() -> QString { return numbered("<p>%1", 600) + " one<br>two<br>three"; },
+        []() -> QStringList {
+            return numberedWords(600) << "one"
+                                      << "two"
+                                      << "three";
+        } },
+    { "formats beyond the tags the text has", []() -> QString { return numbered("<p><b>%1</b>", 300); },
+        []() -> QStringList { return numberedWords(300); } },
+    { "more cells than the text's tables hold",
+        []() -> QString { return "<table><tr>" + numbered("<td>%1", 300) + "</table>"; },
+        []() -> QStringList { return numberedWords(300); } },
+    { "a NUL in an attribute",
+        []() -> QString { return QStringLiteral("a <b title=\"x\0y\">B</b> TEXT AFTER"); },
+        []() -> QStringList {
+            return QStringList { "a", "B", "TEXT", "AFTER" };
+        } },
+    { "a NUL in the text", []() -> QString { return QStringLiteral("a\0b TEXT AFTER"); },
+        []() -> QStringList {
+            return QStringList { "a\uFFFDb", "TEXT", "AFTER" };
+        } },
+    { "a non-character in an attribute",
+        []() -> QString {
+            return QStringLiteral("a <b title='x\uFFFFy'>B</b> TEXT <i lang=\uFFFE>AFTER</i>");
+        },
+        []() -> QStringList {
+            return QStringList { "a", "B", "TEXT", "AFTER" };
+        } },
+    { "a NUL in a tag's name", []() -> QString { return QStringLiteral("a <b\0>B</b\0> AFTER"); },
+        []() -> QStringList {
+            return QStringList { "a", "B", "AFTER" };
+        } },
+    { "more attributes than the text has room for",
+        []() -> QString { return "before <b" + numbered(" %1", 1100) + ">B</b> AFTER"; },
+        []() -> QStringList {
+            return QStringList { "before", "B", "AFTER" };
+        } },
+    { "a script across the tags read",
+        []() -> QString { return "<script>" + repeated("<b>", 1100) + "var x;</script>after"; },
+        []() -> QStringList { return QStringList { "after" }; } },
+    { "a comment across the tags read",
+        []() -> QString { return "<!--" + repeated("<b>", 1100) + "-->after"; },
+        []() -> QStringList { return QStringList { "after" }; } },
+    // Each ends where the rest, read as text, sees a tag.
+    { "a comment across the tags read, ending in a tag",
+        []() -> QString { return "<!--" + repeated("<b>", 1100) + "<i title=\"-->\">after"; },
+        []() -> QStringList { return QStringList { "\">after" }; } },
+    { "a document type across the tags read, ending in a tag",
+        []() -> QString { return "<!DOCTYPE a SYSTEM \"" + repeated("<b>", 1100) + "<i title='\">'>after"; },
+        []() -> QStringList { return QStringList { "'>after" }; } },
+    { "an attribute's value across the tags read",
+        []() -> QString { return "<i title=\"" + repeated("<b>", 1100) + "\">after"; },
+        []() -> QStringList { return QStringList { "after" }; } },
+    { "blocks and lines beyond the tags read",
+        []() -> QString {
+            return repeated("<span>", 1100) +
+                "one<br>two<p>three</p>four <b>five</b> "
+                "six<table><tr><td>seven</td><td>eight</td></tr></table>";
+        },
+        []() -> QStringList {
+            return QStringList { "one", "two", "three", "four", "five", "six", "seven", "eight" };
+        } },
+};
+
+class RichTextWordsTest : public testing::TestWithParam<TWords> { };
+
+// Each word as often as it stands, wherever the text view shows it.
+TEST_P(RichTextWordsTest, EveryWordIsShown)
+{
+    const QString markup = GetParam().markup();
+    QStringList words = shownWords(markup);
+    QStringList expected = GetParam().words();
+    words.sort();
+    expected.sort();
+    EXPECT_EQ(
+        dravo::test::text(words.join(QLatin1Char(' '))), dravo::test::text(expected.join(QLatin1Char(' '))));
+    const QString written = shown(markup);
+    EXPECT_EQ(shown(written), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RichTextWordsTest, testing::ValuesIn(WordForms),
+    [](const auto &info) { return dravo::test::caseName(info.param.form); });
+
+// No character but those of markup's own syntax ends what the parser reads,
+// wherever in the markup it stands: every character of the first plane, the
+// surrogates alone, and the last two of every plane.
+TEST(RichTextCharacterTest, NoCharacterEndsTheText)
+{
+    std::vector<QString> characters;
+    for (int unit = 0; unit <= 0xFFFF; ++unit) {
+        if (unit < 0x20 || unit > 0x7E)
+            characters.emplace_back(QChar(unit));
+    }
+    for (uint plane = 1; plane <= 16; ++plane) {
+        for (const uint last : { 0xFFFEU, 0xFFFFU }) {
+            const uint codePoint = (plane << 16) | last;
+            characters.push_back(QString::fromUcs4(&codePoint, 1));
+        }
+    }
+    QStringList stopping;
+    for (const QString &c : characters) {
+        const QString markup = QStringLiteral("a<b title=\"x%1\" lang='%1' dir=%1 %1>B</b%1>%1<!--%1-->"
+                                              "<script>%1</script><p>AFTER")
+                                   .arg(c);
+        if (!shown(markup).endsWith(QLatin1String("<p>AFTER</p>")))
+            stopping << QStringLiteral("U+%1").arg(c.toUcs4().value(0), 4, 16, QLatin1Char('0'));
+    }
+    EXPECT_EQ(stopping, QStringList());
+}
+
 // Text cut at the limit where not even its first character fits leaves no
 // element of its format behind, which would read back as nothing.
 TEST(RichTextBuilderTest, TextOfWhichNothingFitsLeavesNoFormatBehind)

@@ -52,6 +52,7 @@ enum EClientOpcode : quint8 {
     JoinChannelOpcode = 152,
     PrivateChannelOpcode = 154,
     CloseNpcChannelOpcode = 158,
+    SetTacticsOpcode = 160,
     AttackOpcode = 161,
     CancelOpcode = 190,
     MarketStatisticsOpcode = 209,

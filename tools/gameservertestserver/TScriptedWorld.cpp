@@ -814,6 +814,13 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
             m_PathTimer.start();
         return;
     }
+    case SetTacticsOpcode: {
+        std::array<quint8, 4> tactics {};
+        for (quint8 &value : tactics)
+            value = reader.u8();
+        m_Character.tactics = tactics;
+        return;
+    }
     case StopOpcode:
         m_PendingPath.clear();
         m_UseAtPathsEnd.reset();

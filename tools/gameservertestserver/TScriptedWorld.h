@@ -191,6 +191,17 @@ public:
     qint32 transferableStoreCoins() const { return m_TransferableStoreCoins; }
     const TServerMessageWriter::TOutfitChoice &playerOutfit() const { return m_Character.outfit; }
     std::size_t ownMarketOfferCount() const { return m_Character.ownMarketOffers.size(); }
+    // Her forge's slivers and what the forge did for her, the newest first
+    // (TScriptedWorldForge.cpp).
+    quint16 forgeSlivers() const { return m_Character.forge.slivers; }
+    const std::vector<TServerMessageWriter::TForgeHistoryEntry> &forgeHistory() const
+    {
+        return m_Character.forge.history;
+    }
+    // How she fights, as the client last told the world: her stance (1
+    // offensive, 2 balanced, 3 defensive), chase, secure mode and PvP mode;
+    // empty until it tells. The client keeps them itself.
+    const std::optional<std::array<quint8, 4>> &tactics() const { return m_Character.tactics; }
     // What the player set of a VIP in the edit dialog.
     struct TVipNote {
         QString description;
@@ -1110,6 +1121,7 @@ private:
         qint64 greaterFragments = 3;
         // The VIPs the character added, by name, with what she set of each.
         std::map<QString, TVipNote> vips;
+        std::optional<std::array<quint8, 4>> tactics;
         quint8 nextDailyReward = 1;
         // When today's reward was collected; 0 while it waits.
         qint64 dailyRewardCollectedAt = 0;

@@ -264,8 +264,11 @@ void TMapWindowController::prepareFrame()
         QMetaObject::invokeMethod(m_pScaledWorldMap, "scheduleUpdate");
     m_pCreatureHUDOverlay->refreshCreatureHUDs();
     m_pTutorialMarkerOverlay->update();
-    if (m_pSpeechBubbleOverlay)
+    if (m_pSpeechBubbleOverlay) {
+        // Both overlays cover the map window: the names' places are the texts'.
+        m_pSpeechBubbleOverlay->setCreatureNames(m_pCreatureHUDOverlay->nameBoxes());
         m_pSpeechBubbleOverlay->triggerUpdate();
+    }
     if (m_ShowNumericalEffects && m_pNumericalEffectOverlay && m_pNumericalEffectOverlay->isReady())
         m_pNumericalEffectOverlay->updateEffectItems();
     updateMouseHover();

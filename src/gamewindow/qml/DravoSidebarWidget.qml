@@ -45,6 +45,10 @@ Rectangle {
     // Such a widget that shows nothing, a container window with nothing in
     // it, gives way to one kept in its place that would stand cut else.
     property bool holdsNothing: false
+    // A widget the player works with right now, the battle list while the
+    // character fights a creature it shows: where as few other widgets make
+    // the room, its sidebar closes those.
+    property bool inUse: false
     default property alias content: contentArea.data
     // A widget with options shows a menu button beside the close button.
     property bool hasContextMenuButton: false
@@ -109,6 +113,13 @@ Rectangle {
             maximizedContentHeight = initialHeight - frameHeight
             currentHeight = frameHeight
         }
+    }
+
+    // Back in the place its sidebar closed it from for room, at the height
+    // it stood at there; as a widget the sidebar squeezed, it remembers the
+    // height it opens with, the one the player gave it.
+    function returnToHeight(height) {
+        currentHeight = Math.max(minHeight, Math.min(maxHeight, height))
     }
 
     // Takes its initial height again as though it had just been put into its

@@ -82,14 +82,21 @@ Rectangle {
             return needed
         const others = widgetsBottomUp().filter(function (widget) { return widget !== kept })
         const rest = others.filter(function (widget) { return !widget.closedLast })
-        let closed = fewestFreeing(rest, needed)
+        let closed = fewestSparingThoseInUse(rest, needed)
         if (closed === null) {
             const worked = others.filter(function (widget) {
                 return widget.closedLast && (!kept || widget.holdsNothing)
             })
-            closed = rest.concat(fewestFreeing(worked, needed - heightOf(rest)) || [])
+            closed = rest.concat(fewestSparingThoseInUse(worked, needed - heightOf(rest)) || [])
         }
         needed -= heightOf(closed)
+        // Told while they still stand where they are: what closes for a
+        // widget kept in its place comes back once that one has left.
+        if (kept && closed.length > 0 && controller) {
+            controller.onClosingWidgetsToMakeRoom(closed.map(function (widget) { return widget.widgetController }),
+                                                  closed.map(function (widget) { return heightBefore(widget, kept) }),
+                                                  kept.widgetController)
+        }
         closedForRoom = closedForRoom.concat(closed)
         for (let i = 0; i < closed.length; ++i) {
             if (closed[i].widgetController)
@@ -98,6 +105,24 @@ Rectangle {
         if (closed.length > 0 && controller)
             controller.onWidgetsClosedToMakeRoom(closed.map(function (widget) { return widget.title }))
         return needed
+    }
+
+    // The fewest of the widgets that make the room, as fewestFreeing finds
+    // them, sparing those the player is using where as few others make it:
+    // Alma's trade closed the battle list of a player fighting by her shop,
+    // where the VIP list and the spell list made the room as well.
+    function fewestSparingThoseInUse(widgets, needed) {
+        const fewest = fewestFreeing(widgets, needed)
+        if (fewest === null || !fewest.some(function (widget) { return widget.inUse }))
+            return fewest
+        const spared = fewestFreeing(widgets.filter(function (widget) { return !widget.inUse }), needed)
+        return spared !== null && spared.length === fewest.length ? spared : fewest
+    }
+
+    // The height a widget stood at before the sidebar shrank it for the one kept.
+    function heightBefore(widget, kept) {
+        const entry = squeezed.find(function (entry) { return entry.widget === widget && entry.keptFor === kept })
+        return entry ? entry.height : widget.currentHeight
     }
 
     function heightOf(widgets) {
@@ -308,11 +333,19 @@ Rectangle {
             if (!root.checkBoundsEnabled)
                 return
             const missing = root.overflow()
+            // What closed for the widget that left comes back first, where
+            // it stood and as high, as far as the room it left holds it.
+            if (left && root.controller)
+                root.controller.onRoomLeftByAWidget(Math.max(0, -missing))
             if (missing <= 0) {
                 root.standingOut = null
                 if (left) {
-                    // The room it left goes to those that shrank for it.
-                    root.growBack(-missing)
+                    // The rest of the room goes to those that shrank for it,
+                    // once the next check has laid out those that came back.
+                    if (root.addedWidget)
+                        root.widgetLeft = true
+                    else
+                        root.growBack(-missing)
                 }
                 return
             }

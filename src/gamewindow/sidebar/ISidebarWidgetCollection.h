@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace dravo::config {
 class TSidebarOptions;
@@ -38,6 +39,16 @@ public:
     // The action that opens a stored widget again in the given sidebar.
     virtual std::shared_ptr<input::IGameAction> makeReopenAction(
         TSidebarID sidebarId, std::uint8_t instance) const = 0;
+    // The number under which makeReopenAction opens an open widget of the
+    // collection again as it is now, once its sidebar has closed it for
+    // room; none for one that cannot come back (a container, which the world
+    // closes with its window; a widget only the server opens).
+    virtual std::optional<std::int32_t> reopenedInstanceOf(const TSidebarWidgetControllerBase &) const
+    {
+        return std::nullopt;
+    }
+    // Whether the widget that number opens stands open.
+    virtual bool isInstanceOpen(std::int32_t instance) const { return openWidgets().count(instance) != 0; }
 
     virtual void setGameSession(std::shared_ptr<game::IGameSession> pGameSession,
         std::shared_ptr<config::TSidebarOptions> pSidebarOptions) = 0;

@@ -47,6 +47,15 @@ constexpr EWidgetType PartyHuntAnalyser = 22;
 constexpr EWidgetType ImbuementTracker = 23;
 } // namespace widgettype
 
+class TSidebarWidgetControllerBase;
+
+// A widget its sidebar closes for the room of one it keeps in its place,
+// with the height it stood at before that one came.
+struct TWidgetClosedForRoom {
+    TSidebarWidgetControllerBase *pWidget;
+    int height;
+};
+
 // Lets queued connections and signal spies carry the sidebar types; run by
 // the sidebar and widgets managers.
 void registerSidebarMetaTypes();

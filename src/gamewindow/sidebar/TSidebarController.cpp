@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dravo::gamewindow {
@@ -48,6 +49,40 @@ void TSidebarController::setAcceptsWidgetDrops(bool accepts)
 int TSidebarController::remainingHeight() const
 {
     return m_pSidebarItem->property("remainingHeight").toInt();
+}
+
+void TSidebarController::onClosingWidgetsToMakeRoom(
+    const QVariantList &Closed, const QVariantList &Heights, QObject *pKept)
+{
+    auto *pKeptWidget = qobject_cast<TSidebarWidgetControllerBase *>(pKept);
+    std::vector<TWidgetClosedForRoom> closed;
+    for (int i = 0; i < Closed.size() && i < Heights.size(); ++i) {
+        if (auto *pWidget = qobject_cast<TSidebarWidgetControllerBase *>(Closed.at(i).value<QObject *>()))
+            closed.push_back({ pWidget, Heights.at(i).toInt() });
+    }
+    if (pKeptWidget && !closed.empty())
+        emit closingWidgetsToMakeRoom(closed, pKeptWidget);
+}
+
+bool TSidebarController::returnWidgetToItsPlace(
+    TSidebarWidgetControllerBase &widget, int row, int height, bool maximized)
+{
+    QQuickItem *pItem = widget.widgetQuickItem();
+    if (!pItem || !m_pLowerPane)
+        return false;
+    const QList<QQuickItem *> widgets = m_pLowerPane->childItems();
+    if (!widgets.contains(pItem))
+        return false;
+    const bool rowTaken = std::any_of(widgets.cbegin(), widgets.cend(), [&](const QQuickItem *pOther) {
+        return pOther != pItem && pOther->property("identifier").toInt() == row;
+    });
+    if (row > 0 && row < m_NextWidgetIdentifier && !rowTaken)
+        pItem->setProperty("identifier", row);
+    if (maximized)
+        QMetaObject::invokeMethod(pItem, "returnToHeight", Q_ARG(QVariant, height));
+    else
+        widget.minimizeWidget();
+    return true;
 }
 
 bool TSidebarController::removeWidget(TSidebarWidgetControllerBase *pWidget)

@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
+
+#include <vector>
 
 class QQmlEngine;
 class QQuickItem;
@@ -36,6 +39,10 @@ public:
 
     // False when the widget is not in this sidebar.
     bool removeWidget(TSidebarWidgetControllerBase *pWidget);
+    // A widget opened again in this sidebar after it closed it for room
+    // takes the row it stood in, where no other stands now, and the height
+    // it had; false when the widget is not in this sidebar.
+    bool returnWidgetToItsPlace(TSidebarWidgetControllerBase &widget, int row, int height, bool maximized);
 
     // The sidebar item had to close these widgets, by their titles, as not
     // even their headers fitted any more.
@@ -43,11 +50,20 @@ public:
     {
         emit widgetsClosedToMakeRoom(Titles);
     }
+    // Before the sidebar item closes these widget controllers, which stood
+    // at these heights, for the room of the one it keeps in its place.
+    Q_INVOKABLE void onClosingWidgetsToMakeRoom(
+        const QVariantList &Closed, const QVariantList &Heights, QObject *pKept);
+    // A widget left the sidebar, which has that much room free below the others.
+    Q_INVOKABLE void onRoomLeftByAWidget(int Room) { emit roomLeftByAWidget(m_SidebarId, Room); }
 
 signals:
     void checkBounds();
     void acceptsWidgetDropsChanged();
     void widgetsClosedToMakeRoom(const QStringList &Titles);
+    void closingWidgetsToMakeRoom(const std::vector<dravo::gamewindow::TWidgetClosedForRoom> &Closed,
+        dravo::gamewindow::TSidebarWidgetControllerBase *pKept);
+    void roomLeftByAWidget(dravo::gamewindow::TSidebarID SidebarId, int Room);
 
 private:
     QQmlEngine *m_pEngine;

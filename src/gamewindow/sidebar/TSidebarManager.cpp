@@ -76,6 +76,10 @@ void TSidebarManager::openSidebar(int side)
         std::make_shared<TSidebarController>(id, m_pEngine, left ? m_pLeftPlaceholder : m_pRightPlaceholder);
     connect(pSidebar.get(), &TSidebarController::widgetsClosedToMakeRoom, this,
         &TSidebarManager::widgetsClosedToMakeRoom);
+    connect(pSidebar.get(), &TSidebarController::closingWidgetsToMakeRoom, this,
+        &TSidebarManager::closingWidgetsToMakeRoom);
+    connect(
+        pSidebar.get(), &TSidebarController::roomLeftByAWidget, this, &TSidebarManager::roomLeftByAWidget);
     m_Sidebars[id] = std::move(pSidebar);
     ++m_SidebarCounts[left ? LeftSide : RightSide];
     enqueueWidgetConfigurationChangedToBeEmitted();
@@ -171,6 +175,14 @@ void TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetCon
     if (pItem)
         pItem->setParentItem(pSidebar->lowerPane());
     enqueueWidgetConfigurationChangedToBeEmitted();
+}
+
+void TSidebarManager::returnWidgetToItsPlace(
+    TSidebarWidgetControllerBase &widget, int row, int height, bool maximized)
+{
+    const TSidebarID id = widget.parentSidebarId();
+    if (isSidebarOpen(id) && m_Sidebars.at(id)->returnWidgetToItsPlace(widget, row, height, maximized))
+        enqueueWidgetConfigurationChangedToBeEmitted();
 }
 
 void TSidebarManager::removeWidget(TSidebarWidgetControllerBase *pWidget)

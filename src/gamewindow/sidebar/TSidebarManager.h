@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QQmlEngine;
 class QQuickItem;
@@ -56,6 +57,9 @@ public:
     void addWidgetToSidebarWithRoom(TSidebarWidgetControllerBase *pWidget);
     void addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetControllerBase *pWidget);
     void removeWidget(TSidebarWidgetControllerBase *pWidget);
+    // A widget opened again after its sidebar closed it for room goes back
+    // to the row it stood in, where no other stands, at the height it had.
+    void returnWidgetToItsPlace(TSidebarWidgetControllerBase &widget, int row, int height, bool maximized);
     bool isSidebarOpen(TSidebarID sidebarId) const;
     void openSidebar(int side);
     void closeLastSidebar(int side);
@@ -75,6 +79,12 @@ signals:
     void widgetConfigurationChanged();
     // A sidebar closed these widgets, by their titles, for want of room.
     void widgetsClosedToMakeRoom(const QStringList &Titles);
+    // A sidebar is about to close these widgets for the room of the one it
+    // keeps in its place.
+    void closingWidgetsToMakeRoom(const std::vector<dravo::gamewindow::TWidgetClosedForRoom> &Closed,
+        dravo::gamewindow::TSidebarWidgetControllerBase *pKept);
+    // A widget left a sidebar, which has that much room free below the others.
+    void roomLeftByAWidget(dravo::gamewindow::TSidebarID SidebarId, int Room);
 
 public slots:
     void onUnusedWidthChanged(int UnusedWidth);

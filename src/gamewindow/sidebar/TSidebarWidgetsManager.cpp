@@ -63,16 +63,31 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
                 &TSidebarWidgetsManager::saveCurrentOpenWidgets));
         m_LifetimeConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::widgetsClosedToMakeRoom,
             this, &TSidebarWidgetsManager::onWidgetsClosedToMakeRoom));
+        m_LifetimeConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::closingWidgetsToMakeRoom,
+            this, &TSidebarWidgetsManager::onClosingWidgetsToMakeRoom));
+        m_LifetimeConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::roomLeftByAWidget, this,
+            &TSidebarWidgetsManager::onRoomLeftByAWidget));
+        // What a sidebar closed for room does not come back once the sidebar has gone.
+        m_LifetimeConnections.add(
+            connect(m_pSidebarManager.get(), &TSidebarManager::numberOfSidebarsChanged, this, [this] {
+                m_ClosedForRoom.keepOnlySidebars(
+                    [this](TSidebarID id) { return m_pSidebarManager->isSidebarOpen(id); });
+            }));
     }
     m_KeyedWidgets[VipList];
     m_KeyedWidgets[ImbuementTracker];
 }
 
 // A widget the player opened does not vanish without a word: the status line
-// and the server log name it and how to have it again.
+// and the server log name it and how to have it again, or which widget it
+// comes back after.
 void TSidebarWidgetsManager::onWidgetsClosedToMakeRoom(const QStringList &Titles)
 {
-    const QString text = qtTrId("sidebar_widgets_closed_for_room").arg(Titles.join(QStringLiteral(", ")));
+    const QString titles = Titles.join(QStringLiteral(", "));
+    const QString text = m_ClosedUntil.isEmpty()
+        ? qtTrId("sidebar_widgets_closed_for_room").arg(titles)
+        : qtTrId("sidebar_widgets_closed_until_it_closes").arg(titles, m_ClosedUntil);
+    m_ClosedUntil.clear();
     qCInfo(widgetsManagerLog).noquote() << text;
     const QColor colour(24, 114, 195);
     emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, colour));
@@ -180,6 +195,8 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<game::IGameSession> 
 
 void TSidebarWidgetsManager::closeEverything()
 {
+    // What stands open from here on is the layout's or the new session's.
+    m_ClosedForRoom.clear();
     for (const auto &pCollection : m_Collections)
         pCollection->closeAllWidgets();
     for (const EWidgetType type : FixedKindsCloseOrder)

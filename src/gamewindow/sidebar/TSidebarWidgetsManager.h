@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/sidebar/SidebarTypes.h"
+#include "gamewindow/sidebar/TWidgetsClosedForRoom.h"
 #include "input/gameactions/IGameAction.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 #include "shared/valuetypes/TimeTypes.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QQmlEngine;
@@ -101,6 +103,9 @@ private slots:
     void onWidgetClosed(dravo::gamewindow::EWidgetType Type, bool SaveWidgetOptions);
     void onPremiumTimeChanged();
     void onWidgetsClosedToMakeRoom(const QStringList &Titles);
+    void onClosingWidgetsToMakeRoom(const std::vector<dravo::gamewindow::TWidgetClosedForRoom> &Closed,
+        dravo::gamewindow::TSidebarWidgetControllerBase *pKept);
+    void onRoomLeftByAWidget(dravo::gamewindow::TSidebarID SidebarId, int Room);
 
 private:
     using TWidgetMap = std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>>;
@@ -112,6 +117,17 @@ private:
     bool hasPremium() const;
     void closeEverything();
     config::TSidebarWidgetsManagerOptions collectOpenWidgetsLayout() const;
+    // The collection that owns the widgets of a kind; null for the kinds of
+    // this manager's own.
+    ISidebarWidgetCollection *collectionOf(EWidgetType type) const;
+    // How the stored layout names an open widget to open it again once its
+    // sidebar has closed it for room; none for one that cannot come back.
+    std::optional<config::TSidebarWidgetEntry> reopenedEntryOf(
+        const TSidebarWidgetControllerBase &widget) const;
+    bool isEntryOpen(const config::TSidebarWidgetEntry &entry) const;
+    // Opens the widget again in the sidebar by the operations that open it
+    // for the player; the widget opened, else null.
+    TSidebarWidgetControllerBase *reopen(const config::TSidebarWidgetEntry &entry, TSidebarID sidebarId);
     void appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>> &actions,
         TSidebarID targetSidebarId, const std::vector<config::TSidebarWidgetEntry> &stored) const;
 
@@ -124,6 +140,10 @@ private:
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     bool m_Restoring = false;
+    TWidgetsClosedForRoom m_ClosedForRoom;
+    // The title of the widget that the widgets a sidebar is closing are kept
+    // for, when all of them come back once it has gone; empty otherwise.
+    QString m_ClosedUntil;
     // The kinds kept by kind, whose entries stay once looked up (VIP list,
     // creature trackers, imbuement tracker); a null entry is a closed kind.
     TWidgetMap m_KeyedWidgets;

@@ -57,6 +57,14 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::collectOpenWidgets
         if (pWidget)
             add(*pWidget, type, 0);
     }
+    // A widget closed for the room of another is the player's until it comes
+    // back: the layout stored meanwhile keeps it where it stood, so that a
+    // logout during a trade does not lose it.
+    for (const TWidgetsClosedForRoom::TClosed &closed : m_ClosedForRoom.closed()) {
+        const auto found = placed.find(closed.sidebarId);
+        if (found != placed.end() && !isEntryOpen(closed.entry))
+            found->second.push_back({ closed.entry, closed.row });
+    }
     for (auto &[id, widgets] : placed) {
         std::stable_sort(widgets.begin(), widgets.end(),
             [](const layout::TPlacedWidget &a, const layout::TPlacedWidget &b) { return a.row < b.row; });
@@ -72,6 +80,101 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::collectOpenWidgets
     return result;
 }
 
+ISidebarWidgetCollection *TSidebarWidgetsManager::collectionOf(EWidgetType type) const
+{
+    const auto found = std::find_if(m_Collections.begin(), m_Collections.end(),
+        [type](const auto &pCollection) { return pCollection->widgetType() == type; });
+    return found != m_Collections.end() ? found->get() : nullptr;
+}
+
+std::optional<config::TSidebarWidgetEntry> TSidebarWidgetsManager::reopenedEntryOf(
+    const TSidebarWidgetControllerBase &widget) const
+{
+    for (const auto &pCollection : m_Collections) {
+        const auto widgets = pCollection->openWidgets();
+        const bool owned = std::any_of(
+            widgets.begin(), widgets.end(), [&widget](const auto &open) { return open.second == &widget; });
+        if (!owned)
+            continue;
+        if (const auto instance = pCollection->reopenedInstanceOf(widget))
+            return config::TSidebarWidgetEntry { pCollection->widgetType(), *instance };
+        return std::nullopt;
+    }
+    for (const TWidgetMap *pWidgets : { &m_FixedWidgets, &m_KeyedWidgets }) {
+        for (const auto &[type, pOpen] : *pWidgets) {
+            if (pOpen.get() == &widget)
+                return config::TSidebarWidgetEntry { type, 0 };
+        }
+    }
+    return std::nullopt;
+}
+
+bool TSidebarWidgetsManager::isEntryOpen(const config::TSidebarWidgetEntry &entry) const
+{
+    if (const ISidebarWidgetCollection *pCollection = collectionOf(entry.kind))
+        return pCollection->isInstanceOpen(entry.instance);
+    return openWidget(entry.kind) != nullptr;
+}
+
+TSidebarWidgetControllerBase *TSidebarWidgetsManager::reopen(
+    const config::TSidebarWidgetEntry &entry, TSidebarID sidebarId)
+{
+    ISidebarWidgetCollection *pCollection = collectionOf(entry.kind);
+    if (!pCollection) {
+        toggleWidget(entry.kind, sidebarId);
+        return openWidget(entry.kind);
+    }
+    const auto before = pCollection->openWidgets();
+    if (const auto pAction =
+            pCollection->makeReopenAction(sidebarId, static_cast<std::uint8_t>(entry.instance)))
+        handleGameAction(pAction);
+    for (const auto &[instance, pWidget] : pCollection->openWidgets()) {
+        if (before.count(instance) == 0)
+            return pWidget;
+    }
+    return nullptr;
+}
+
+// What a sidebar closes for the room of a widget it keeps in its place is
+// noted where it stood, to come back once that widget has left.
+void TSidebarWidgetsManager::onClosingWidgetsToMakeRoom(
+    const std::vector<TWidgetClosedForRoom> &Closed, TSidebarWidgetControllerBase *pKept)
+{
+    m_ClosedUntil.clear();
+    if (m_Restoring || !pKept)
+        return;
+    bool allComeBack = true;
+    for (const TWidgetClosedForRoom &closed : Closed) {
+        const auto entry = reopenedEntryOf(*closed.pWidget);
+        allComeBack = allComeBack && entry;
+        if (entry) {
+            m_ClosedForRoom.add({ *entry, closed.pWidget->parentSidebarId(),
+                closed.pWidget->widgetIdentifier(), closed.height, closed.pWidget->isMaximized(), pKept });
+        }
+    }
+    if (allComeBack && pKept->widgetQuickItem())
+        m_ClosedUntil = pKept->widgetQuickItem()->property("title").toString();
+}
+
+// The sidebar that had to close them gives them their rows and heights back,
+// as far as the room the widget left holds them, top down: the battle list
+// and the VIP list that Alma's trade closed stayed closed after it, although
+// they had stood there before. A widget the player opened again meanwhile
+// stays as it is.
+void TSidebarWidgetsManager::onRoomLeftByAWidget(TSidebarID SidebarId, int Room)
+{
+    if (m_Restoring)
+        return;
+    const auto returning = m_ClosedForRoom.takeReturning(
+        SidebarId, Room, [this](const config::TSidebarWidgetEntry &entry) { return isEntryOpen(entry); });
+    for (const TWidgetsClosedForRoom::TClosed &closed : returning) {
+        TSidebarWidgetControllerBase *pWidget = reopen(closed.entry, SidebarId);
+        if (!pWidget)
+            continue;
+        m_pSidebarManager->returnWidgetToItsPlace(*pWidget, closed.row, closed.height, closed.maximized);
+    }
+}
+
 void TSidebarWidgetsManager::saveCurrentOpenWidgets()
 {
     if (m_Restoring || !m_pSidebarOptions)
@@ -84,10 +187,8 @@ void TSidebarWidgetsManager::appendRestoreActions(std::vector<std::shared_ptr<in
 {
     for (const config::TSidebarWidgetEntry &entry : stored) {
         const auto instance = static_cast<std::uint8_t>(entry.instance & 0xff);
-        const auto collection = std::find_if(m_Collections.begin(), m_Collections.end(),
-            [&entry](const auto &pCollection) { return pCollection->widgetType() == entry.kind; });
-        if (collection != m_Collections.end())
-            actions.push_back((*collection)->makeReopenAction(targetSidebarId, instance));
+        if (const ISidebarWidgetCollection *pCollection = collectionOf(entry.kind))
+            actions.push_back(pCollection->makeReopenAction(targetSidebarId, instance));
         else
             actions.push_back(std::make_shared<input::TGameActionToggleWidget>(entry.kind, targetSidebarId));
     }

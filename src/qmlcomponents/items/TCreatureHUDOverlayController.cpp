@@ -81,6 +81,7 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
 {
     if (!m_pRenderProvider || !m_pViewport || !m_pCamera || !ensureComponent()) {
         m_Controllers.clear();
+        m_NameBoxes.clear();
         return;
     }
     try {
@@ -115,7 +116,7 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
     }
 }
 
-void TCreatureHUDOverlayController::liftNamesApart(const std::vector<TCreatureHUDController *> &shown) const
+void TCreatureHUDOverlayController::liftNamesApart(const std::vector<TCreatureHUDController *> &shown)
 {
     // A pixel between two names keeps their outlines apart.
     constexpr double NameGap = 1.0;
@@ -132,8 +133,11 @@ void TCreatureHUDOverlayController::liftNamesApart(const std::vector<TCreatureHU
         boxes.push_back({ place.x(), place.y(), place.width(), place.height() });
     }
     const std::vector<double> lifts = liftsApart(boxes, NameGap);
-    for (std::size_t i = 0; i < named.size(); ++i)
+    for (std::size_t i = 0; i < named.size(); ++i) {
         named[i]->setNameLift(lifts[i]);
+        boxes[i].y -= lifts[i];
+    }
+    m_NameBoxes = std::move(boxes);
 }
 
 } // namespace dravo::worldmap

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "renderer/textoverlay/TextOverlayLayout.h"
+
 #include <QObject>
 
 #include <memory>
@@ -45,6 +47,9 @@ public:
 
     const TCreatureHUDController *controllerOf(std::uint32_t creatureId) const;
     std::size_t controllerCount() const { return m_Controllers.size(); }
+    // Where the names stand after the last refresh, risen apart, in the
+    // layer's coordinates: the texts over the map keep clear of them.
+    const std::vector<TTextOverlayBox> &nameBoxes() const { return m_NameBoxes; }
 
 public slots:
     // Once per frame and when the pane changes its size.
@@ -54,7 +59,7 @@ public slots:
 private:
     bool ensureComponent();
     // Names that would lie on one another rise apart, the lowest staying.
-    void liftNamesApart(const std::vector<TCreatureHUDController *> &shown) const;
+    void liftNamesApart(const std::vector<TCreatureHUDController *> &shown);
 
     std::shared_ptr<TCreatureHUDRenderProvider> m_pRenderProvider;
     std::shared_ptr<TWorldMapViewport> m_pViewport;
@@ -63,6 +68,7 @@ private:
     std::unordered_map<std::uint32_t, std::shared_ptr<TCreatureHUDController>> m_Controllers;
     std::shared_ptr<QQmlComponent> m_pComponent;
     bool m_Disabled = false;
+    std::vector<TTextOverlayBox> m_NameBoxes;
 };
 
 } // namespace dravo::worldmap

@@ -178,7 +178,11 @@ void TSpeechBubbleOvelayQuickItem::layoutTextOverlays()
         return m_FixedTexts[static_cast<std::size_t>(slot)]->calculatedSize().height();
     };
     anchorFixed(0, overlayHeight - fixedHeight(0) - m_Margin);
-    anchorFixed(1, overlayHeight / 2 - fixedHeight(1));
+    // The message in the middle, a look at a sign say, ends above the own
+    // character's name and bars over the middle field, as the texts hanging
+    // over a field do: it lay on the name.
+    const double halfField = 16.0 * m_pCamera->scaleFactor();
+    anchorFixed(1, overlayHeight / 2 - halfField - m_CreatureHudHeight - fixedHeight(1));
     anchorFixed(2, overlayHeight / 2);
     anchorFixed(3, overlayHeight / 4 - fixedHeight(3));
 
@@ -191,13 +195,15 @@ void TSpeechBubbleOvelayQuickItem::layoutTextOverlays()
             continue;
         }
         const QSize size = pController->calculatedSize();
+        const bool fixed =
+            std::find(m_FixedTexts.cbegin(), m_FixedTexts.cend(), pController.get()) != m_FixedTexts.cend();
         boxes.push_back(
             { static_cast<double>(pController->anchor().x()), static_cast<double>(pController->anchor().y()),
-                static_cast<double>(size.width()), static_cast<double>(size.height()) });
+                static_cast<double>(size.width()), static_cast<double>(size.height()), !fixed });
         boxControllers.push_back(pController.get());
     }
     if (overlayWidth > 0 && overlayHeight > 0)
-        layoutTextOverlayBoxes(boxes, size().toSize(), MaximumRelaxationPasses);
+        layoutTextOverlayBoxes(boxes, size().toSize(), MaximumRelaxationPasses, m_CreatureNames);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxControllers[i]->setPosition(
             QPoint(static_cast<int>(std::floor(boxes[i].x)), static_cast<int>(std::floor(boxes[i].y))));

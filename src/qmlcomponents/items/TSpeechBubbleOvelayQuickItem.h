@@ -1,5 +1,7 @@
 #pragma once
 
+#include "renderer/textoverlay/TextOverlayLayout.h"
+
 #include <QQuickItem>
 
 #include <array>
@@ -49,6 +51,10 @@ public:
     int maximumWidth() const { return m_MaximumWidth; }
     int creatureHudHeight() const { return m_CreatureHudHeight; }
     void setCreatureHudHeight(int height);
+    // Where the creatures' names stand over the map this frame, in the
+    // overlay's coordinates: a text hanging over a field rises above one it
+    // would lie on.
+    void setCreatureNames(std::vector<TTextOverlayBox> names) { m_CreatureNames = std::move(names); }
 
     const TSpeechBubbleController &fixedController(int slot) const;
     const std::vector<TSpeechBubbleController *> &positionedTextControllers() const
@@ -92,6 +98,7 @@ private:
     std::vector<TSpeechBubbleController *> m_SpeechBubbles;
     // Every controller ever made, the fixed ones first; also the layout order.
     std::vector<std::unique_ptr<TSpeechBubbleController>> m_AllControllers;
+    std::vector<TTextOverlayBox> m_CreatureNames;
 };
 
 } // namespace dravo::worldmap

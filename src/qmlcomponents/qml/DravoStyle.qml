@@ -63,6 +63,10 @@ QtObject {
     readonly property int marginRelated: 4
     readonly property int marginUnrelated: 8
 
+    // The widest a tooltip's text runs before it wraps: a line the eye
+    // follows, whatever the window's width.
+    readonly property int tooltipTextWidth: 400
+
     // Qt's rich text draws the underline of this font through the feet of the
     // letters, and at larger sizes through the letters, so the links of a rich
     // text we show stand out by the link colour alone. The selector outweighs

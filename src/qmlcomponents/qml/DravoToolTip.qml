@@ -1,22 +1,20 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // A tooltip of a control's own, where the controls' one shared tooltip does
 // not serve: a place of its own, a name to find it by. As the shared one
 // (TSharedToolTipSetup), it goes when its control loses the pointer or a
 // press lands outside, and leaves Escape to the dialog it stands in: a
 // tooltip that closed on Escape took the first press from the dialog while
-// it showed. Its text is plain text.
+// it showed. Its text is plain text, within the window as the shared one's.
 ToolTip {
     id: root
 
     closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
 
-    contentItem: Text {
-        text: root.text
+    contentItem: ToolTipContent {
+        toolTip: root
         textFormat: Text.PlainText
-        font: root.font
-        wrapMode: Text.Wrap
-        color: root.palette.toolTipText
     }
 }

@@ -10,9 +10,9 @@ Rectangle {
     property bool useRichText: false
 
     readonly property int padding: 4
-    // The window's width: a text without a width of its own wraps there, so
-    // that a server's long text is no line across and beyond the screen.
+    // The window, which the tooltip lies in with a margin all round.
     readonly property real clientWidth: parent ? parent.width : 0
+    readonly property real clientHeight: parent ? parent.height : 0
 
     objectName: "textTooltip"
     width: label.width + 2 * padding
@@ -21,16 +21,18 @@ Rectangle {
     border.color: "#808080"
     radius: 2
 
-    Text {
+    TooltipText {
         id: label
 
         x: root.padding
         y: root.padding
-        width: Math.min(implicitWidth,
-                        root.tooltipMaxWidth > 0 ? root.tooltipMaxWidth : Math.max(0, root.clientWidth - 2 * root.padding))
+        width: implicitWidth
+        height: implicitHeight
+        preferredWidth: root.tooltipMaxWidth
+        availableWidth: root.clientWidth - 2 * (root.padding + DravoStyle.marginUnrelated)
+        availableHeight: root.clientHeight - 2 * (root.padding + DravoStyle.marginUnrelated)
         text: root.text
         textFormat: root.useRichText ? Text.RichText : Text.PlainText
-        wrapMode: Text.Wrap
         color: DravoStyle.captionTextColor
         font.pixelSize: DravoStyle.fontSizeNormal
     }

@@ -4,6 +4,7 @@
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtDebug>
@@ -34,6 +35,19 @@ void TSharedToolTipSetup::setUp(QObject *pToolTip)
             "closePolicy", QStringLiteral("CloseOnPressOutsideParent|CloseOnReleaseOutsideParent")))
         qWarning() << "The shared tooltip took no close policy";
     m_pToolTip = pToolTip;
+    // The style's label wraps a long text only at the window's width, and
+    // runs below the window's foot; the client's content keeps it inside.
+    auto *pEngine = static_cast<QQmlEngine *>(parent());
+    QQmlComponent content(pEngine, QUrl(QStringLiteral("qrc:/qmlcomponents/ToolTipContent.qml")));
+    QObject *pContent = content.beginCreate(pEngine->rootContext());
+    if (pContent != nullptr) {
+        pContent->setParent(pToolTip);
+        pContent->setProperty("toolTip", QVariant::fromValue(pToolTip));
+        content.completeCreate();
+    }
+    auto *pContentItem = qobject_cast<QQuickItem *>(pContent);
+    if (pContentItem == nullptr || !pToolTip->setProperty("contentItem", QVariant::fromValue(pContentItem)))
+        qWarning() << "The shared tooltip took no content of the client's:" << content.errorString();
     // The popup's class is not Qt's public interface, its signals are.
     // Showing for an item makes the item the popup's parent before the text
     // comes, so the label reads the text in the item's format.

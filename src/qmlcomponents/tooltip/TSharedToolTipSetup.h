@@ -13,8 +13,9 @@ namespace dravo::qmlcomponents {
 // even while the pointer rests on one of the dialog's tabs. Its label reads
 // the text as plain text, names and texts of the server in it as they are,
 // unless the item it shows for says otherwise ("SharedToolTip.textFormat").
-// Both are given to the popup as Qt makes it, so that a start that shows no
-// tooltip does not build one: asking for the popup from QML makes it at once.
+// Its text stays within the window, as every tooltip's (ToolTipContent.qml).
+// All of it is given to the popup as Qt makes it, so that a start that shows
+// no tooltip does not build one: asking for the popup from QML makes it at once.
 class TSharedToolTipSetup : public QObject {
     Q_OBJECT
 

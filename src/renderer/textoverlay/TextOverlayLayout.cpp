@@ -22,7 +22,36 @@ TMovementRegion movementRegionOf(const TTextOverlayBox &box, double overlayWidth
     const auto clampX = [&](double x) { return std::max(0.0, std::min(overlayWidth - box.width, x)); };
     const auto clampY = [&](double y) { return std::max(0.0, std::min(overlayHeight - box.height, y)); };
     return TMovementRegion { clampX(box.x - box.width / 2), clampY(box.y - box.height / 2),
-        clampX(box.x + box.width / 2), clampY(box.y + box.height / 2) };
+        clampX(box.x + box.width / 2), clampY(box.hangsOverAField ? box.y : box.y + box.height / 2) };
+}
+
+bool overlap(const TTextOverlayBox &a, const TTextOverlayBox &b)
+{
+    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
+        std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+}
+
+// A pixel between two texts keeps their outlines apart.
+constexpr double TextGap = 1.0;
+
+// The hanging texts still on another rise apart, above those at fixed places
+// and the names.
+void liftHangingTextsApart(std::vector<TTextOverlayBox> &boxes, const std::vector<TTextOverlayBox> &names)
+{
+    std::vector<TTextOverlayBox> standing = names;
+    std::vector<TTextOverlayBox> hanging;
+    std::vector<std::size_t> hangingIndices;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!boxes[i].hangsOverAField) {
+            standing.push_back(boxes[i]);
+            continue;
+        }
+        hanging.push_back(boxes[i]);
+        hangingIndices.push_back(i);
+    }
+    const std::vector<double> lifts = liftsApart(hanging, TextGap, standing);
+    for (std::size_t i = 0; i < hangingIndices.size(); ++i)
+        boxes[hangingIndices[i]].y = std::max(0.0, boxes[hangingIndices[i]].y - lifts[i]);
 }
 
 void clampIntoOverlay(TTextOverlayBox &box, double overlayWidth, double overlayHeight)
@@ -44,7 +73,8 @@ double signOf(double value)
 
 } // namespace
 
-void layoutTextOverlayBoxes(std::vector<TTextOverlayBox> &boxes, const QSize &overlaySize, int maximumPasses)
+void layoutTextOverlayBoxes(std::vector<TTextOverlayBox> &boxes, const QSize &overlaySize, int maximumPasses,
+    const std::vector<TTextOverlayBox> &names)
 {
     const double overlayWidth = overlaySize.width();
     const double overlayHeight = overlaySize.height();
@@ -106,9 +136,11 @@ void layoutTextOverlayBoxes(std::vector<TTextOverlayBox> &boxes, const QSize &ov
             break;
         best = energy;
     }
+    liftHangingTextsApart(boxes, names);
 }
 
-std::vector<double> liftsApart(const std::vector<TTextOverlayBox> &boxes, double gap)
+std::vector<double> liftsApart(
+    const std::vector<TTextOverlayBox> &boxes, double gap, const std::vector<TTextOverlayBox> &standing)
 {
     std::vector<std::size_t> order(boxes.size());
     std::iota(order.begin(), order.end(), std::size_t { 0 });
@@ -118,18 +150,15 @@ std::vector<double> liftsApart(const std::vector<TTextOverlayBox> &boxes, double
         return bottomA != bottomB ? bottomA > bottomB : boxes[a].x < boxes[b].x;
     });
     std::vector<double> lifts(boxes.size(), 0.0);
-    std::vector<TTextOverlayBox> placed;
-    placed.reserve(boxes.size());
+    std::vector<TTextOverlayBox> placed = standing;
+    placed.reserve(standing.size() + boxes.size());
     for (const std::size_t index : order) {
         TTextOverlayBox box = boxes[index];
         // Each rise clears one placed box for good, so as many rounds as
         // there are placed boxes end it.
         for (std::size_t round = 0; round <= placed.size(); ++round) {
-            const auto covered =
-                std::find_if(placed.begin(), placed.end(), [&box](const TTextOverlayBox &other) {
-                    return std::min(box.x + box.width, other.x + other.width) > std::max(box.x, other.x) &&
-                        std::min(box.y + box.height, other.y + other.height) > std::max(box.y, other.y);
-                });
+            const auto covered = std::find_if(placed.begin(), placed.end(),
+                [&box](const TTextOverlayBox &other) { return overlap(box, other); });
             if (covered == placed.end())
                 break;
             box.y = covered->y - gap - box.height;

@@ -449,6 +449,9 @@ struct TRichTextBuilder::TOpenPart {
     std::vector<std::pair<TRichTextBlock::EKind, ERichTextAlignment>> paragraphs;
     bool lastBlockOpen = false;
     TRichTextCost lastBlockCost;
+    // Whether the text that comes stands apart from the words its last block
+    // ends with, which that block did not hold before.
+    bool apartFromLine = false;
 };
 
 TRichTextBuilder::TRichTextBuilder()
@@ -477,14 +480,14 @@ TRichTextBuilder::TOpenPart &TRichTextBuilder::container()
 
 bool TRichTextBuilder::fits(int length, int tags, int attributes)
 {
-    m_Full = m_Full || m_Length + length > RichTextLimits::MaxLength ||
-        m_Tags + tags > RichTextLimits::MaxTags || m_Attributes + attributes > RichTextLimits::MaxAttributes;
-    if (!m_Full) {
-        m_Length += length;
-        m_Tags += tags;
-        m_Attributes += attributes;
-    }
-    return !m_Full;
+    m_Full = m_Full || m_Length + length > RichTextLimits::MaxLength;
+    if (m_Full || m_Tags + tags > RichTextLimits::MaxTags ||
+        m_Attributes + attributes > RichTextLimits::MaxAttributes)
+        return false;
+    m_Length += length;
+    m_Tags += tags;
+    m_Attributes += attributes;
+    return true;
 }
 
 TRichTextBlock *TRichTextBuilder::openParagraph()
@@ -498,23 +501,31 @@ TRichTextBlock *TRichTextBuilder::openParagraph()
         block.kind = container->paragraphs.back().first;
         block.alignment = container->paragraphs.back().second;
     }
+    TRichTextCost cost;
+    if (block.kind != TRichTextBlock::EKind::Line) {
+        cost = costOf([&block](THtmlWriter &writer) {
+            writeBlockStart(writer, block);
+            writeBlockEnd(writer, block);
+        });
+        if (!fits(cost.length, cost.tags, cost.attributes)) {
+            if (m_Full)
+                return nullptr;
+            // Beyond the tags a paragraph's text stands as a line, apart
+            // from the words of the line before it.
+            block = TRichTextBlock();
+            cost = {};
+            container->apartFromLine = true;
+        }
+    }
     // A line is written without tags: one right after another, where a
     // paragraph between them came to nothing, is read back as the same line.
-    if (block.kind == TRichTextBlock::EKind::Line && !blocks.empty() &&
-        blocks.back().kind == TRichTextBlock::EKind::Line) {
-        container->lastBlockOpen = true;
-        container->lastBlockCost = {};
-        return &blocks.back();
-    }
-    const TRichTextCost cost = costOf([&block](THtmlWriter &writer) {
-        writeBlockStart(writer, block);
-        writeBlockEnd(writer, block);
-    });
-    if (!fits(cost.length, cost.tags, cost.attributes))
-        return nullptr;
-    blocks.push_back(std::move(block));
     container->lastBlockOpen = true;
     container->lastBlockCost = cost;
+    if (block.kind == TRichTextBlock::EKind::Line && !blocks.empty() &&
+        blocks.back().kind == TRichTextBlock::EKind::Line)
+        return &blocks.back();
+    container->apartFromLine = false;
+    blocks.push_back(std::move(block));
     return &blocks.back();
 }
 
@@ -524,6 +535,7 @@ void TRichTextBuilder::closeParagraph()
     if (!container->lastBlockOpen)
         return;
     container->lastBlockOpen = false;
+    container->apartFromLine = false;
     if (isBlank(container->cell.blocks.back())) {
         const TRichTextCost &cost = container->lastBlockCost;
         m_Length -= cost.length;
@@ -572,10 +584,28 @@ void TRichTextBuilder::addRun(TRichTextRun run)
         const TRichTextCost cost = change + content;
         if (fits(cost.length, cost.tags, cost.attributes))
             pBlock->runs.push_back(std::move(run));
+        else if (run.kind == TRichTextRun::EKind::LineBreak)
+            // Beyond the tags a line break still parts the words around it.
+            addText(QStringLiteral(" "));
         return;
     }
-    if (!fits(change.length, change.tags, change.attributes))
+    if (!fits(change.length, change.tags, change.attributes)) {
+        // Beyond the tags the text stands without its format, which then
+        // costs none.
+        if (run.format != none) {
+            run.format = none;
+            addRun(std::move(run));
+        }
         return;
+    }
+    TOpenPart &holder = container();
+    if (holder.apartFromLine) {
+        holder.apartFromLine = false;
+        const TRichTextRun &last = pBlock->runs.back();
+        if (last.kind == TRichTextRun::EKind::Text && !last.text.back().isSpace() &&
+            !run.text.at(0).isSpace())
+            run.text.prepend(QLatin1Char(' '));
+    }
     // As much of the text as there is room for, not half a character.
     const int room = RichTextLimits::MaxLength - m_Length;
     int kept = 0;
@@ -679,31 +709,27 @@ void TRichTextBuilder::openRow(std::optional<QRgb> background)
             writeRowEnd(writer);
         });
         TGrid &grid = top().grid;
-        if (fits(cost.length, cost.tags, cost.attributes)) {
-            ++grid.rows;
-            grid.columnsOfRow = 0;
+        TGrid grown = grid;
+        ++grown.rows;
+        grown.columnsOfRow = 0;
+        // A row the grids have no room for stands as its cells' texts, as a
+        // cell beyond them does.
+        if (gridsFit(grid, grown) && fits(cost.length, cost.tags, cost.attributes)) {
+            grid = grown;
             part.kind = TOpenPart::EKind::Row;
         }
     }
     m_Open.push_back(std::move(part));
 }
 
-// Grows the grid of the table the cell opens in, if the grids of all tables
-// stay within their cells.
-bool TRichTextBuilder::gridFits(const TRichTextCellFormat &format)
+// Whether the grids of all tables stay within their cells with the grid of
+// an open table grown so.
+bool TRichTextBuilder::gridsFit(const TGrid &grid, const TGrid &grown) const
 {
-    TGrid &grid = m_Open[m_Open.size() - 2].grid;
-    TGrid grown = grid;
-    grown.columnsOfRow += format.columnSpan;
-    grown.columns = std::max(grown.columns, grown.columnsOfRow);
-    grown.spannedRows = std::max(grown.spannedRows, grown.rows - 1 + format.rowSpan);
     int cells = m_ClosedTableCells + grown.cells() - grid.cells();
     for (const TOpenPart &open : m_Open)
         cells += open.kind == TOpenPart::EKind::Table ? open.grid.cells() : 0;
-    m_Full = m_Full || cells > RichTextLimits::MaxTableCells;
-    if (!m_Full)
-        grid = grown;
-    return !m_Full;
+    return cells <= RichTextLimits::MaxTableCells;
 }
 
 void TRichTextBuilder::openCell(const TRichTextCellFormat &format)
@@ -727,12 +753,20 @@ void TRichTextBuilder::openCell(const TRichTextCellFormat &format)
             writeCellStart(writer, kept);
             writeCellEnd(writer, kept);
         });
-        if (gridFits(kept) && fits(cost.length, cost.tags, cost.attributes))
+        // The grid of the table the cell opens in, grown by the cell.
+        TGrid &grid = m_Open[m_Open.size() - 2].grid;
+        TGrid grown = grid;
+        grown.columnsOfRow += kept.columnSpan;
+        grown.columns = std::max(grown.columns, grown.columnsOfRow);
+        grown.spannedRows = std::max(grown.spannedRows, grown.rows - 1 + kept.rowSpan);
+        if (gridsFit(grid, grown) && fits(cost.length, cost.tags, cost.attributes)) {
+            grid = grown;
             part.kind = TOpenPart::EKind::Cell;
-    } else if (!m_Full) {
-        // A cell of a table that stands as text keeps its text apart from the one before.
-        addText(QStringLiteral(" "));
+        }
     }
+    // A cell that stands as text keeps its text apart from the one before.
+    if (part.kind == TOpenPart::EKind::Flat && !m_Full)
+        addText(QStringLiteral(" "));
     m_Open.push_back(std::move(part));
 }
 

@@ -155,10 +155,12 @@ private:
 };
 
 // Makes a rich text piece by piece, and ends it, every open part closed,
-// where it would grow beyond RichTextLimits: what is added then is left out.
-// A table deeper than MaxTableDepth stands in its cell as its cells' texts,
-// apart by blanks. Text of a table outside its cells stands before the table,
-// as a browser shows it.
+// where it would grow beyond RichTextLimits::MaxLength: what is added then is
+// left out. A part beyond the other limits is left out as markup, its text
+// kept: a paragraph's stands as a line, a run's without its format, a line
+// break as a blank. A table deeper than MaxTableDepth, or beyond the limits,
+// stands in its cell as its cells' texts, apart by blanks. Text of a table
+// outside its cells stands before the table, as a browser shows it.
 class TRichTextBuilder {
 public:
     TRichTextBuilder();
@@ -198,8 +200,10 @@ private:
     TRichTextBlock *openParagraph();
     void closeParagraph();
     void addRun(TRichTextRun run);
+    // Whether a part of the cost fits, which it then takes: beyond the length
+    // the text ends.
     bool fits(int length, int tags, int attributes);
-    bool gridFits(const TRichTextCellFormat &format);
+    bool gridsFit(const TGrid &grid, const TGrid &grown) const;
     void appendBlocks(const std::vector<TRichTextBlock> &blocks);
 
     std::vector<TRichTextBlock> m_Blocks;
@@ -217,8 +221,9 @@ private:
 // parser, which reads any input to its end, and taken into a rich text: paragraphs, line breaks,
 // bold, italic, underlined and coloured text, http and https links, tables
 // and pictures named "qrc:/..." or ":/...". Nothing else of it is kept; no
-// number of it goes beyond its limit; markup beyond MaxReadLength, MaxTags
-// or MaxAttributes is not read.
+// number of it goes beyond its limit. Markup beyond MaxReadLength is not
+// read; of markup beyond MaxTags or MaxAttributes only the text is read.
+// However deep it nests, and whatever characters it holds, its text is read.
 TRichText richTextOfHtml(const QString &html);
 
 } // namespace dravo::shared

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -30,136 +31,309 @@ bool startsEndTagName(char c)
     return isAsciiLetter(c) || c == '_' || c == ':' || c == '.';
 }
 
-// How much of the markup the parser reads: up to the tag or the attribute
-// beyond RichTextLimits. Every '<' before a letter, or "</" before a name,
-// may start a tag; and where one does, the states of a tag as HTML reads it,
-// the same from that '<' on whether it is a tag or not, say where an
-// attribute starts. All those states are followed at once, at most one of
-// each kind, so that a quote or a '>' anywhere cannot hide an attribute of a
-// tag that does start there; the parser's own reading of a tag starts an
-// attribute only where one of them does, so this counts at least the tags
-// and attributes it reads, in one pass.
+// The states of a tag as HTML reads it from its name on, what a character is
+// to them, and the state each goes to on a character of a class: none at the
+// tag's end, and whether an attribute starts there.
+enum ETagState {
+    TagName,
+    BeforeName,
+    Name,
+    AfterName,
+    BeforeValue,
+    DoubleQuoted,
+    SingleQuoted,
+    Unquoted,
+    AfterQuoted,
+    SelfClosing,
+    TagStates
+};
+
+enum ECharacterClass { Space, Slash, Greater, Equals, DoubleQuote, SingleQuote, Other, Classes };
+
+ECharacterClass classOf(char c)
+{
+    switch (c) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\f':
+    case '\r':
+        return Space;
+    case '/':
+        return Slash;
+    case '>':
+        return Greater;
+    case '=':
+        return Equals;
+    case '"':
+        return DoubleQuote;
+    case '\'':
+        return SingleQuote;
+    default:
+        return Other;
+    }
+}
+
+struct TTagTransition {
+    int next;
+    bool startsAttribute;
+};
+
+constexpr TTagTransition TagEnd { -1, false };
+constexpr TTagTransition Attribute { Name, true };
+// Where any character but those that end or split a tag starts an attribute's name.
+constexpr TTagTransition BeforeAName[Classes] = { { BeforeName, false }, { SelfClosing, false }, TagEnd,
+    Attribute, Attribute, Attribute, Attribute };
+constexpr TTagTransition TagTransitions[TagStates][Classes] = {
+    // TagName
+    { { BeforeName, false }, { SelfClosing, false }, TagEnd, { TagName, false }, { TagName, false },
+        { TagName, false }, { TagName, false } },
+    // BeforeName
+    { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
+        BeforeAName[6] },
+    // Name
+    { { AfterName, false }, { SelfClosing, false }, TagEnd, { BeforeValue, false }, { Name, false },
+        { Name, false }, { Name, false } },
+    // AfterName: another character starts the next name.
+    { { AfterName, false }, { SelfClosing, false }, TagEnd, { BeforeValue, false }, Attribute, Attribute,
+        Attribute },
+    // BeforeValue
+    { { BeforeValue, false }, { Unquoted, false }, TagEnd, { Unquoted, false }, { DoubleQuoted, false },
+        { SingleQuoted, false }, { Unquoted, false } },
+    // DoubleQuoted
+    { { DoubleQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false },
+        { AfterQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false } },
+    // SingleQuoted
+    { { SingleQuoted, false }, { SingleQuoted, false }, { SingleQuoted, false }, { SingleQuoted, false },
+        { SingleQuoted, false }, { AfterQuoted, false }, { SingleQuoted, false } },
+    // Unquoted
+    { { BeforeName, false }, { Unquoted, false }, TagEnd, { Unquoted, false }, { Unquoted, false },
+        { Unquoted, false }, { Unquoted, false } },
+    // AfterQuoted
+    { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
+        BeforeAName[6] },
+    // SelfClosing: a '>' ends the tag, anything else is read as before a name.
+    { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
+        BeforeAName[6] },
+};
+
+bool startsWith(const QByteArray &markup, int at, const char *text)
+{
+    const std::size_t length = std::strlen(text);
+    return at + length <= static_cast<std::size_t>(markup.size()) &&
+        std::memcmp(markup.constData() + at, text, length) == 0;
+}
+
+bool isNameCharacter(char c)
+{
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == ':' || c == '-' || c == '_' || c == '.';
+}
+
+// The elements whose content the parser reads as raw text, up to their own
+// end tag: nothing in a script or a style is markup.
+const char *const RawTextElements[] = { "script", "style" };
+constexpr int RawTextKinds = 2;
+
+// The element of raw text whose name, in any case, stands at the position
+// with nothing of a name after it; -1 for another name.
+int rawTextElementAt(const QByteArray &markup, int at)
+{
+    for (int kind = 0; kind < RawTextKinds; ++kind) {
+        const int length = static_cast<int>(std::strlen(RawTextElements[kind]));
+        if (at + length <= markup.size() &&
+            qstrnicmp(markup.constData() + at, RawTextElements[kind], static_cast<uint>(length)) == 0 &&
+            (at + length == markup.size() || !isNameCharacter(markup.at(at + length))))
+            return kind;
+    }
+    return -1;
+}
+
+// How much of the markup the parser reads as markup: all of it, or up to the
+// tag or the attribute beyond RichTextLimits, where the rest is then read as
+// text (textOfRest). Every '<' before a letter, or "</" before a name, may
+// start a tag; and where one does, the states of a tag as HTML reads it, the
+// same from that '<' on whether it is a tag or not, say where an attribute
+// starts. All those states are followed at once, at most one of each kind, so
+// that a quote or a '>' anywhere cannot hide an attribute of a tag that does
+// start there; the parser's own reading of a tag starts an attribute only
+// where one of them does, so this counts at least the tags and attributes it
+// reads, in one pass. The markup read ends where the parser cannot be inside
+// a tag, a comment, a declaration or a script's or a style's raw text, read
+// any of those ways, so that it goes on reading the rest as text.
 int readLength(const QByteArray &markup)
 {
-    enum EState {
-        TagName,
-        BeforeName,
-        Name,
-        AfterName,
-        BeforeValue,
-        DoubleQuoted,
-        SingleQuoted,
-        Unquoted,
-        AfterQuoted,
-        SelfClosing,
-        States
-    };
-    // What a character is to the states of a tag.
-    enum EClass { Space, Slash, Greater, Equals, DoubleQuote, SingleQuote, Other, Classes };
-    const auto classOf = [](char c) {
-        switch (c) {
-        case ' ':
-        case '\t':
-        case '\n':
-        case '\f':
-        case '\r':
-            return Space;
-        case '/':
-            return Slash;
-        case '>':
-            return Greater;
-        case '=':
-            return Equals;
-        case '"':
-            return DoubleQuote;
-        case '\'':
-            return SingleQuote;
-        default:
-            return Other;
-        }
-    };
-    // The state a state goes to on a character of a class, none at the
-    // tag's end, and whether an attribute starts there.
-    struct TTransition {
-        int next;
-        bool startsAttribute;
-    };
-    constexpr TTransition End { -1, false };
-    constexpr TTransition Attribute { Name, true };
-    // Where any character but those that end or split a tag starts an attribute's name.
-    constexpr TTransition BeforeAName[Classes] = { { BeforeName, false }, { SelfClosing, false }, End,
-        Attribute, Attribute, Attribute, Attribute };
-    constexpr TTransition Transitions[States][Classes] = {
-        // TagName
-        { { BeforeName, false }, { SelfClosing, false }, End, { TagName, false }, { TagName, false },
-            { TagName, false }, { TagName, false } },
-        // BeforeName
-        { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
-            BeforeAName[6] },
-        // Name
-        { { AfterName, false }, { SelfClosing, false }, End, { BeforeValue, false }, { Name, false },
-            { Name, false }, { Name, false } },
-        // AfterName: another character starts the next name.
-        { { AfterName, false }, { SelfClosing, false }, End, { BeforeValue, false }, Attribute, Attribute,
-            Attribute },
-        // BeforeValue
-        { { BeforeValue, false }, { Unquoted, false }, End, { Unquoted, false }, { DoubleQuoted, false },
-            { SingleQuoted, false }, { Unquoted, false } },
-        // DoubleQuoted
-        { { DoubleQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false },
-            { AfterQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false } },
-        // SingleQuoted
-        { { SingleQuoted, false }, { SingleQuoted, false }, { SingleQuoted, false }, { SingleQuoted, false },
-            { SingleQuoted, false }, { AfterQuoted, false }, { SingleQuoted, false } },
-        // Unquoted
-        { { BeforeName, false }, { Unquoted, false }, End, { Unquoted, false }, { Unquoted, false },
-            { Unquoted, false }, { Unquoted, false } },
-        // AfterQuoted
-        { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
-            BeforeAName[6] },
-        // SelfClosing: a '>' ends the tag, anything else is read as before a name.
-        { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
-            BeforeAName[6] },
-    };
     unsigned live = 0;
+    // A declaration ("<!...>" or "<?...>") ends at a '>' outside the quoted
+    // literals a document type may hold.
+    enum EDeclarationState { InDeclaration = 1, InDoubleQuoted = 2, InSingleQuoted = 4 };
+    unsigned declaration = 0;
+    // The last comment start, whose "-->" comes after the "<!--" it starts with.
+    int commentStart = -1;
+    // Raw text may have started after a script's or style's tag that ended
+    // every way it may be read, or follow one that may still be open.
+    unsigned rawText = 0;
+    unsigned rawTextTagOpen = 0;
     int tags = 0;
     int attributes = 0;
+    int outsideAll = 0;
     const int size = markup.size();
     for (int i = 0; i < size; ++i) {
+        if (live == 0 && declaration == 0 && commentStart < 0 && rawText == 0)
+            outsideAll = i;
         const char c = markup.at(i);
-        // Outside every tag only a '<', or the '/' after it, may start one.
-        if (live == 0 && c != '<' && (c != '/' || i == 0 || markup.at(i - 1) != '<'))
+        // Outside every tag and declaration only a '<', the '/' after it, or
+        // the '>' of a comment's end may change where the parser is.
+        if (live == 0 && declaration == 0 && c != '<' && c != '>' &&
+            (c != '/' || i == 0 || markup.at(i - 1) != '<'))
             continue;
-        const EClass characterClass = classOf(c);
+        const ECharacterClass characterClass = classOf(c);
         unsigned next = 0;
         bool startsAttribute = false;
-        for (int state = 0; state < States; ++state) {
+        for (int state = 0; state < TagStates; ++state) {
             if ((live & (1U << state)) == 0)
                 continue;
-            const TTransition &transition = Transitions[state][characterClass];
+            const TTagTransition &transition = TagTransitions[state][characterClass];
             if (transition.next >= 0)
                 next |= 1U << transition.next;
             startsAttribute = startsAttribute || transition.startsAttribute;
         }
         if (startsAttribute && ++attributes > RichTextLimits::MaxAttributes)
-            return i;
+            return outsideAll;
+        if (declaration != 0) {
+            unsigned nextDeclaration = 0;
+            if ((declaration & InDeclaration) != 0 && c != '>')
+                nextDeclaration |=
+                    InDeclaration | (c == '"' ? InDoubleQuoted : 0) | (c == '\'' ? InSingleQuoted : 0);
+            if ((declaration & InDoubleQuoted) != 0)
+                nextDeclaration |= c == '"' ? InDeclaration : InDoubleQuoted;
+            if ((declaration & InSingleQuoted) != 0)
+                nextDeclaration |= c == '\'' ? InDeclaration : InSingleQuoted;
+            declaration = nextDeclaration;
+        }
+        if (c == '>' && commentStart >= 0 && i - 2 >= commentStart + 4 && markup.at(i - 1) == '-' &&
+            markup.at(i - 2) == '-')
+            commentStart = -1;
         if (c == '<' && i + 1 < size) {
             const char following = markup.at(i + 1);
             const bool endTag = following == '/' && i + 2 < size && startsEndTagName(markup.at(i + 2));
             if (isAsciiLetter(following) || endTag) {
                 if (++tags > RichTextLimits::MaxTags)
-                    return i;
+                    return outsideAll;
+                const int rawKind = rawTextElementAt(markup, i + (endTag ? 2 : 1));
                 // The tag's name starts at its letter.
-                if (!endTag)
+                if (!endTag) {
                     next |= 1U << TagName;
+                    if (rawKind >= 0)
+                        rawTextTagOpen |= 1U << rawKind;
+                } else if (rawKind >= 0) {
+                    rawText &= ~(1U << rawKind);
+                }
+            } else if (startsWith(markup, i, "<!--")) {
+                commentStart = i;
+            } else if (following == '!' || following == '?') {
+                declaration |= InDeclaration;
             }
         } else if (c == '/' && i > 0 && markup.at(i - 1) == '<' && i + 1 < size &&
             startsEndTagName(markup.at(i + 1))) {
             next |= 1U << TagName;
         }
         live = next;
+        if (live == 0) {
+            rawText |= rawTextTagOpen;
+            rawTextTagOpen = 0;
+        }
     }
     return size;
+}
+
+// Where the start tag whose name begins at the position ends, read as HTML
+// reads it: after its '>', or at the end of the markup.
+int endOfStartTag(const QByteArray &markup, int name)
+{
+    int state = TagName;
+    for (int i = name; i < markup.size(); ++i) {
+        state = TagTransitions[state][classOf(markup.at(i))].next;
+        if (state < 0)
+            return i + 1;
+    }
+    return markup.size();
+}
+
+// Where the declaration whose content begins at the position ends: after
+// the first '>' outside the quoted literals a document type holds, or at the
+// end of the markup.
+int endOfDeclaration(const QByteArray &markup, int content)
+{
+    char quote = 0;
+    for (int i = content; i < markup.size(); ++i) {
+        const char c = markup.at(i);
+        if (quote != 0)
+            quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '>')
+            return i + 1;
+    }
+    return markup.size();
+}
+
+// Whether a tag of the element with the name at the position parts the
+// words before it from those after, as a line or a block does.
+bool partsWords(const QByteArray &markup, int name);
+
+// The rest of a markup beyond the tags and attributes the parser reads, as
+// the text the parser reads of it: its tags, comments and declarations left
+// out, and the content of its scripts and styles; a tag that starts a line or
+// a block stands as a blank. A '<' that starts none of them is written as a
+// reference, so nothing of it is markup, while the references it holds are
+// read as those of the markup before it.
+QByteArray textOfRest(const QByteArray &rest)
+{
+    QByteArray text;
+    // The markup read before the rest may end in a word.
+    const auto keepApart = [&text] {
+        if (text.isEmpty() || text.back() != ' ')
+            text += ' ';
+    };
+    const int size = rest.size();
+    int i = 0;
+    while (i < size) {
+        const int tag = rest.indexOf('<', i);
+        text += rest.mid(i, (tag < 0 ? size : tag) - i);
+        if (tag < 0)
+            break;
+        const char following = tag + 1 < size ? rest.at(tag + 1) : '\0';
+        const auto after = [&rest, size](const char *end, int from) {
+            const int at = rest.indexOf(end, from);
+            return at < 0 ? size : at + static_cast<int>(std::strlen(end));
+        };
+        if (startsWith(rest, tag, "<!--")) {
+            i = after("-->", tag + 4);
+        } else if (following == '!' || following == '?') {
+            i = endOfDeclaration(rest, tag + 2);
+        } else if (following == '/' && tag + 2 < size && startsEndTagName(rest.at(tag + 2))) {
+            if (partsWords(rest, tag + 2))
+                keepApart();
+            i = after(">", tag + 2);
+        } else if (isAsciiLetter(following)) {
+            if (partsWords(rest, tag + 1))
+                keepApart();
+            i = endOfStartTag(rest, tag + 1);
+            const int rawKind = rawTextElementAt(rest, tag + 1);
+            // Up to its own end tag, which is then left out as any end tag is.
+            while (rawKind >= 0 && i < size) {
+                const int end = rest.indexOf("</", i);
+                i = end < 0 ? size : end;
+                if (end < 0 || rawTextElementAt(rest, end + 2) == rawKind)
+                    break;
+                i += 2;
+            }
+        } else {
+            text += "&lt;";
+            i = tag + 1;
+        }
+    }
+    return text;
 }
 
 std::optional<QRgb> colorOf(const QString &value)
@@ -477,6 +651,25 @@ const TElementRole &roleOf(const xmlChar *pName)
     return found != roles.end() ? found->second : other;
 }
 
+bool partsWords(const QByteArray &markup, int name)
+{
+    int end = name;
+    while (end < markup.size() && isNameCharacter(markup.at(end)))
+        ++end;
+    const QByteArray lower = markup.mid(name, end - name).toLower();
+    const TElementRole &role = roleOf(reinterpret_cast<const xmlChar *>(lower.constData()));
+    switch (role.element) {
+    case EElement::LineBreak:
+    case EElement::Table:
+    case EElement::Row:
+    case EElement::Cell:
+    case EElement::HeaderCell:
+        return true;
+    default:
+        return role.block != TRichTextBlock::EKind::Line;
+    }
+}
+
 // Reads the parser's tree into the builder, one node after the other.
 class TTreeReader {
 public:
@@ -679,6 +872,17 @@ private:
     std::vector<TList> m_Lists;
 };
 
+// The markup in UTF-8, each character the parser stops reading at replaced
+// by the replacement character: in a tag, a NUL or one of the two
+// non-characters U+FFFE and U+FFFF ends all it reads.
+QByteArray readableMarkup(QString markup)
+{
+    const QChar replacement(QChar::ReplacementCharacter);
+    for (const QChar stop : { QChar(QChar::Null), QChar(0xFFFE), QChar(0xFFFF) })
+        markup.replace(stop, replacement);
+    return markup.toUtf8();
+}
+
 struct TDocumentDeleter {
     void operator()(xmlDoc *pDocument) const { xmlFreeDoc(pDocument); }
 };
@@ -699,7 +903,7 @@ void initialiseParser()
 TRichText richTextOfHtml(const QString &html)
 {
     initialiseParser();
-    const QByteArray markup = html.left(shortenedLength(html, RichTextLimits::MaxReadLength)).toUtf8();
+    const QByteArray markup = readableMarkup(html.left(shortenedLength(html, RichTextLimits::MaxReadLength)));
     int length = readLength(markup);
     // Not half a character.
     while (length > 0 && length < markup.size() &&
@@ -707,11 +911,14 @@ TRichText richTextOfHtml(const QString &html)
         --length;
     // Text before any element would stand in a paragraph the parser implies;
     // in the body it stands as it is.
-    const QByteArray document = QByteArrayLiteral("<body>") + markup.left(length);
+    const QByteArray document =
+        QByteArrayLiteral("<body>") + markup.left(length) + textOfRest(markup.mid(length));
     // No messages, nothing fetched, no document type, and the encoding is
-    // ours whatever the markup says.
+    // ours whatever the markup says. The parser's own bound of 256 elements
+    // open at once, after which it reads nothing more, lies below the tags it
+    // is given: without it the elements stay as few as those.
     constexpr int Options = HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
-        HTML_PARSE_NODEFDTD | HTML_PARSE_IGNORE_ENC;
+        HTML_PARSE_NODEFDTD | HTML_PARSE_IGNORE_ENC | XML_PARSE_HUGE;
     const std::unique_ptr<xmlDoc, TDocumentDeleter> pDocument(
         htmlReadMemory(document.constData(), document.size(), nullptr, "UTF-8", Options));
     // The parser keeps a copy of its last complaint, quoting the markup, for

@@ -963,6 +963,15 @@ private:
         return ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char('|'));
     }
 
+    // maptexts: the texts over the map that lie on another, a speaker's
+    // words on another's or on a creature's name, "|" between them; "ok"
+    // when none does.
+    static QString maptexts(QQuickWindow *pWindow, const QStringList &)
+    {
+        const QStringList findings = mapTextsLyingOnOthers(pWindow->contentItem());
+        return findings.isEmpty() ? QStringLiteral("ok") : findings.join(QLatin1Char('|'));
+    }
+
     // roomclosures: the widgets a sidebar closed for room since the last
     // look although they would have stood beside the others, each at the
     // least height that shows its first rows whole, "|" between them;
@@ -999,7 +1008,7 @@ private:
         { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip },
         { QStringLiteral("tooltiptext"), tooltiptext }, { QStringLiteral("quit"), quit },
         { QStringLiteral("keys"), keys }, { QStringLiteral("roomclosures"), roomclosures },
-        { QStringLiteral("clickdrag"), clickdrag } };
+        { QStringLiteral("clickdrag"), clickdrag }, { QStringLiteral("maptexts"), maptexts } };
 };
 
 class TClientDriver : public QObject {

@@ -608,6 +608,38 @@ void collectShownItems(QQuickItem *pItem, const QString &name, QList<QQuickItem 
         collectShownItems(pChild, name, items);
 }
 
+QStringList mapTextsLyingOnOthers(QQuickItem *pWindowContent)
+{
+    QList<QQuickItem *> words;
+    QList<QQuickItem *> names;
+    collectShownItems(pWindowContent, QStringLiteral("speechBubbleText"), words);
+    collectShownItems(pWindowContent, QStringLiteral("creatureHUDName"), names);
+    const auto drawnOf = [](const QList<QQuickItem *> &texts) {
+        std::vector<std::pair<QQuickItem *, QRectF>> drawn;
+        for (QQuickItem *pText : texts) {
+            if (hasText(pText) && pText->opacity() > 0)
+                drawn.emplace_back(pText, pText->mapRectToScene(glyphRect(pText)));
+        }
+        return drawn;
+    };
+    const auto shownWords = drawnOf(words);
+    const auto shownNames = drawnOf(names);
+    QStringList findings;
+    for (std::size_t i = 0; i < shownWords.size(); ++i) {
+        const auto &[pText, rect] = shownWords[i];
+        std::vector<std::pair<QQuickItem *, QRectF>> others(
+            shownWords.begin() + static_cast<long>(i) + 1, shownWords.end());
+        others.insert(others.end(), shownNames.begin(), shownNames.end());
+        for (const auto &[pOther, otherRect] : others) {
+            if (overlaps(rect, otherRect))
+                findings << QStringLiteral("on \"%1\" at %2: \"%3\" at %4")
+                                .arg(shownText(pText).simplified(), rectText(rect),
+                                    shownText(pOther).simplified(), rectText(otherRect));
+        }
+    }
+    return findings;
+}
+
 QQuickItem *topmostMouseItem(QQuickItem *pItem, const QPointF &scenePoint, bool throughPopups)
 {
     if (!pItem->isVisible() || !pItem->isEnabled())

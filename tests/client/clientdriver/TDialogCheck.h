@@ -26,6 +26,12 @@ void collectShownItems(QQuickItem *pItem, const QString &name, QList<QQuickItem 
 // is left out.
 QQuickItem *topmostMouseItem(QQuickItem *pRoot, const QPointF &scenePoint, bool throughPopups = false);
 
+// The texts over the map that lie on another: a speaker's words on another's
+// or on a creature's name, one line "on <text> at <rect>: <other> at
+// <rect>" each, by the glyphs they draw. Names side by side are the
+// creature overlay's own to part and are not weighed against each other.
+QStringList mapTextsLyingOnOthers(QQuickItem *pWindowContent);
+
 // The least height at which a sidebar widget still shows its first rows
 // whole: the least height it gives itself, or less where a list or grid of
 // it shows more than its first row there, as a list squeezed to one row

@@ -131,6 +131,18 @@ QVariant TBattleListController::battleListModel() const
     return QVariant::fromValue<QObject *>(const_cast<TBattleListDataModelSortFilterProxy *>(&m_Proxy));
 }
 
+void TBattleListController::updateShowsAttackTarget(std::uint32_t attackTargetID)
+{
+    bool shows = false;
+    for (int row = 0; attackTargetID != 0 && !shows && row < m_Proxy.rowCount(); ++row) {
+        shows = m_Proxy.index(row, 0).data(TBattleListDataModel::CreatureIDRole).toUInt() == attackTargetID;
+    }
+    if (shows == m_ShowsAttackTarget)
+        return;
+    m_ShowsAttackTarget = shows;
+    emit showsAttackTargetChanged();
+}
+
 void TBattleListController::onWidgetOptionsChanged()
 {
     onThisWidgetOptionsChanged(m_BattleListID);

@@ -37,6 +37,8 @@ class TBattleListController : public gamewindow::TSidebarWidgetControllerBase {
     Q_PROPERTY(bool isPrimary READ isPrimary NOTIFY optionsChanged)
     Q_PROPERTY(bool hasPremiumStatus READ hasPremiumStatus NOTIFY premiumTimeChanged)
     Q_PROPERTY(QVariant battleListModel READ battleListModel CONSTANT)
+    // The character fights a creature the list shows: the player works with it.
+    Q_PROPERTY(bool showsAttackTarget READ showsAttackTarget NOTIFY showsAttackTargetChanged)
 
 public:
     enum class EBattleListWidgetFilterKey : int {
@@ -77,10 +79,14 @@ public:
     bool isPrimary() const { return m_Options.isPrimary; }
     bool hasPremiumStatus() const;
     QVariant battleListModel() const;
+    bool showsAttackTarget() const { return m_ShowsAttackTarget; }
+    // Looks whether the list shows the creature (0: none) among its rows.
+    void updateShowsAttackTarget(std::uint32_t attackTargetID);
 
 signals:
     void optionsChanged();
     void premiumTimeChanged();
+    void showsAttackTargetChanged();
     void battleListClosed(dravo::creatures::TBattleListID BattleListID);
 
 public slots:
@@ -119,6 +125,7 @@ private:
     std::uint32_t m_HoveredCreatureID = 0;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     config::TBattleListWidgetOptions m_Options;
+    bool m_ShowsAttackTarget = false;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     QMetaObject::Connection m_PremiumConnection;
     QMetaObject::Connection m_MenuClosedConnection;

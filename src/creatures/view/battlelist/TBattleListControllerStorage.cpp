@@ -2,6 +2,7 @@
 
 #include "config/sidebar/TSidebarOptions.h"
 #include "creaturehandlers/battlelist/TBattleListRenderProvider.h"
+#include "creatures/storage/TCreatureStorage.h"
 #include "creatures/view/battlelist/TBattleListController.h"
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
@@ -91,6 +92,32 @@ std::shared_ptr<input::IGameAction> TBattleListControllerStorage::makeReopenActi
     return std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(sidebarId, instance);
 }
 
+// The primary and the party list leave their options behind under the
+// numbers a stored layout opens them by; a further list is its own number.
+std::optional<std::int32_t> TBattleListControllerStorage::reopenedInstanceOf(
+    const gamewindow::TSidebarWidgetControllerBase &widget) const
+{
+    if (&widget == m_pPrimaryList.get())
+        return config::PrimaryBattleListID;
+    if (&widget == m_pPartyList.get())
+        return config::PartyViewBattleListID;
+    for (const auto &[id, pController] : m_BattleLists) {
+        if (pController.get() == &widget)
+            return id;
+    }
+    return std::nullopt;
+}
+
+bool TBattleListControllerStorage::isInstanceOpen(std::int32_t instance) const
+{
+    if (instance == config::PrimaryBattleListID)
+        return m_pPrimaryList != nullptr;
+    if (instance == config::PartyViewBattleListID)
+        return m_pPartyList != nullptr;
+    return instance >= 0 && instance < AnyBattleListID &&
+        m_BattleLists.count(static_cast<creatures::TBattleListID>(instance)) != 0;
+}
+
 bool TBattleListControllerStorage::hasPremium() const
 {
     return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
@@ -104,11 +131,16 @@ void TBattleListControllerStorage::setStatusLine(const char *textId, const QColo
 void TBattleListControllerStorage::triggerUpdate()
 {
     std::vector<creatures::TBattleListDrawCommand> rows;
+    TCreatureID attackTarget = 0;
     if (m_pGameSession) {
         if (const auto pProvider = m_pGameSession->getBattleListRenderProvider())
             rows = pProvider->createDrawCommands();
+        if (const auto pCreatures = m_pGameSession->getCreatureStorage())
+            attackTarget = pCreatures->getAttackTarget();
     }
     m_DataModel.setItems(std::move(rows));
+    for (const auto &entry : m_BattleLists)
+        entry.second->updateShowsAttackTarget(attackTarget);
 }
 
 void TBattleListControllerStorage::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
@@ -176,9 +208,13 @@ std::optional<creatures::TBattleListID> TBattleListControllerStorage::chooseBatt
 void TBattleListControllerStorage::createBattleList(
     gamewindow::TSidebarID sidebarID, creatures::TBattleListID requestedID, bool primary, bool party)
 {
-    // A stored layout names the primary list by the key its options wait under.
+    // A stored layout names the primary and the party list by the keys their
+    // options wait under.
     if (requestedID == config::PrimaryBattleListID && !primary) {
         primary = true;
+        requestedID = AnyBattleListID;
+    } else if (requestedID == config::PartyViewBattleListID && !party) {
+        party = true;
         requestedID = AnyBattleListID;
     }
     const std::optional<creatures::TBattleListID> id = chooseBattleListID(requestedID);

@@ -55,6 +55,9 @@ public:
     std::map<std::int32_t, gamewindow::TSidebarWidgetControllerBase *> openWidgets() const override;
     std::shared_ptr<input::IGameAction> makeReopenAction(
         gamewindow::TSidebarID sidebarId, std::uint8_t instance) const override;
+    std::optional<std::int32_t> reopenedInstanceOf(
+        const gamewindow::TSidebarWidgetControllerBase &widget) const override;
+    bool isInstanceOpen(std::int32_t instance) const override;
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession,
         std::shared_ptr<config::TSidebarOptions> pSidebarOptions) override;
     void closeAllWidgets() override { closeAllBattleLists(false); }

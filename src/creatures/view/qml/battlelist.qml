@@ -45,6 +45,8 @@ DravoSidebarWidget {
     iconSource: isPrimary ? "/images/skin/classic/icon-battlelist.png"
                 : (partyView ? "/images/skin/classic/icon-battlelist-party-widget.png"
                              : "/images/skin/classic/icon-battlelist-secondary-widget.png")
+    // The player picks and follows the creature the character fights in it.
+    inUse: widgetController ? widgetController.showsAttackTarget : false
     initialContentHeight: 200
     // It opens with the tools, the filters when shown, and two creatures
     // whole; squeezed, with one, so that it keeps its place beside a window

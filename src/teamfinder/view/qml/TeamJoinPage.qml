@@ -19,7 +19,9 @@ Control {
     readonly property var fixedColumns: [["level", 80], ["teamfinder_size", 65], ["teamfinder_vocations", 100],
                                          ["teamfinder_start_time", 90], ["teamfinder_leader", 100], ["status", 60]]
     readonly property int columnSpacing: 4
-    readonly property int activityWidth: table.width - root.fixedColumns.reduce(function(sum, column) {
+    // The rows leave the list's scroll bar its room, whether it shows or not.
+    readonly property int rowWidth: table.width - tableBar.room
+    readonly property int activityWidth: rowWidth - root.fixedColumns.reduce(function(sum, column) {
         return sum + column[1] + root.columnSpacing
     }, 0)
 
@@ -28,7 +30,8 @@ Control {
     font.pixelSize: DravoStyle.fontSizeLarge
     implicitHeight: 560
     // The filters, the table's captions, two teams and the lines below:
-    // the table gives up the rest where the dialog has no room for it.
+    // the table gives up the rest, whole rows, where the dialog has no room
+    // for it.
     readonly property real leastHeight: filters.implicitHeight + columns.implicitHeight + 2 * table.rowHeight + 2
                                         + 2 * layout.spacing + [confirmation, premiumFrame].reduce(function(sum, line) {
         return sum + (line.visible ? line.implicitHeight + layout.spacing : 0)
@@ -123,7 +126,9 @@ Control {
                     }
                 }
                 // The tolerance on a line of its own, under the time it widens:
-                // beside it the row is wider than the dialog.
+                // beside it the row is wider than the dialog. The search
+                // shares the line, which leaves the teams a row more over a
+                // lower map.
                 Item { width: 1; height: 1 }
                 RowLayout {
                     Layout.columnSpan: 5
@@ -145,14 +150,17 @@ Control {
                         text: qsTrId("teamfinder_start_time_offest_sufix")
                         color: DravoStyle.textColor
                     }
-                }
-                Label { text: qsTrId("search"); color: DravoStyle.textColor }
-                TextField {
-                    objectName: "teamJoinSearch"
-                    Layout.columnSpan: 5
-                    Layout.fillWidth: true
-                    text: root.teams ? root.teams.nameFilter : ""
-                    onTextEdited: root.teams.nameFilter = text
+                    Label {
+                        Layout.leftMargin: DravoStyle.marginUnrelated
+                        text: qsTrId("search")
+                        color: DravoStyle.textColor
+                    }
+                    TextField {
+                        objectName: "teamJoinSearch"
+                        Layout.fillWidth: true
+                        text: root.teams ? root.teams.nameFilter : ""
+                        onTextEdited: root.teams.nameFilter = text
+                    }
                 }
             }
         }
@@ -178,6 +186,8 @@ Control {
             }
         }
         Rectangle {
+            id: tableFrame
+
             Layout.fillWidth: true
             Layout.fillHeight: true
             color: "#141e2a"
@@ -197,9 +207,21 @@ Control {
                 readonly property int rowHeight: 22
 
                 objectName: "teamJoinTable"
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
                 anchors.margins: 1
+                // Whole rows in the room the frame gets, at least one, and a
+                // bar while more teams follow: over a lower map the frame cut
+                // a team in half.
+                height: Math.max(1, Math.floor((tableFrame.height - 2) / rowHeight)) * rowHeight
                 clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: DravoScrollBar {
+                    id: tableBar
+
+                    objectName: "teamJoinTableScrollBar"
+                }
                 model: root.teams
                 currentIndex: -1
                 highlight: Rectangle { color: "#2c4060" }
@@ -232,7 +254,7 @@ Control {
                 delegate: Item {
                     objectName: "teamJoinRow_" + index
                     readonly property var teamId: model.teamId
-                    width: table.width
+                    width: root.rowWidth
                     height: table.rowHeight
 
                     MouseArea {
