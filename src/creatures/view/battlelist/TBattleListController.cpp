@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "creatures/battlelist/BattleListOrdering.h"
+#include "creatures/view/battlelist/TBattleListDataModel.h"
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
