@@ -81,8 +81,7 @@ void TCharacterConfigurationManager::loadConfigurationForCharacter(std::uint32_t
 {
     // The files are read as the saves asked for before leave them, this
     // session's and the one's before.
-    if (!m_pWriter->isIdle())
-        waitUntilSaved();
+    waitUntilSaved();
     m_characterId = characterId;
     if (m_characterId != 0) {
         try {
@@ -210,12 +209,21 @@ void TCharacterConfigurationManager::queueSave(const std::shared_ptr<QStringList
         return
             [this, failures, stillUnreadable, pFailures] { onSaved(failures, stillUnreadable, pFailures); };
     };
+    // A save that keeps an unreadable file first is never replaced by a
+    // later one, which would write over the file without keeping it.
+    const bool keepsUnreadableFile =
+        std::any_of(files.begin(), files.end(), [](const TPartFile &file) { return file.keepUnreadable; });
     // While a backup is restored the parts wait as they are now: the session
     // may be over when the restore ends.
     m_pSettingsFilesHold->saveOrWait(filePaths,
         [pWriter = m_pWriter,
             key = m_pFileSystemHelper->getFilePath(shared::EDirectory::CHARACTER_DATA, directory), job,
-            pManager = QPointer(this)] { pWriter->save(key, job, pManager.data()); });
+            keepsUnreadableFile, pManager = QPointer(this)] {
+            if (keepsUnreadableFile)
+                pWriter->run(job, pManager.data());
+            else
+                pWriter->save(key, job, pManager.data());
+        });
 }
 
 void TCharacterConfigurationManager::onSaved(const QStringList &failures, const QStringList &stillUnreadable,
