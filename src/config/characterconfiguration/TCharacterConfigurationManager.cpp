@@ -45,6 +45,12 @@ void TCharacterConfigurationManager::checkNewPart(const ICharacterConfigurationB
     if (!pPart)
         throw std::logic_error("TCharacterConfigurationManager cannot register an empty part");
     const QString name = pPart->getConfigurationName();
+    // A part's file is named after it in the character's folder; a name that
+    // is no plain file name would have no file there to read or save.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String("..") ||
+        name == QLatin1String("."))
+        throw std::logic_error(
+            "TCharacterConfigurationManager cannot keep a part named '" + name.toStdString() + "' in a file");
     const bool nameTaken = std::any_of(m_parts.begin(), m_parts.end(),
         [&name](const auto &pRegistered) { return pRegistered->getConfigurationName() == name; });
     if (nameTaken)
