@@ -315,11 +315,11 @@ void TButtonBarController::handleGameAction(std::shared_ptr<input::IGameAction> 
 {
     if (!pGameAction)
         return;
-    const auto type = pGameAction->getActionType();
-    if (type != input::EGameActionType::DailyRewardReady &&
-        type != input::EGameActionType::DailyRewardNotReady)
+    const auto actionType = pGameAction->getActionType();
+    if (actionType != input::EGameActionType::DailyRewardReady &&
+        actionType != input::EGameActionType::DailyRewardNotReady)
         return;
-    const bool highlight = type == input::EGameActionType::DailyRewardReady;
+    const bool highlight = actionType == input::EGameActionType::DailyRewardReady;
     if (highlight == m_HighlightRewardWall)
         return;
     m_HighlightRewardWall = highlight;
