@@ -357,8 +357,8 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
         connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
             &TButtonBarController::onSidebarPanelsOptionsChanged));
     // The character's file is read after the session came and its loading
-    // emits no change of the panel options; without this the bar kept the
-    // previous character's folding until some other panel option changed.
+    // emits no change of the panel options: the bar takes this character's
+    // folding as soon as it is read.
     if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
         m_SessionConnections.add(connect(pConfiguration.get(),
             &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
