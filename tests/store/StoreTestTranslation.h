@@ -10,10 +10,10 @@ namespace dravo::store::test {
 
 // The English texts of the store's translation ids that the tests read,
 // installed while an instance lives.
-class TStoreTestTranslation : public dravo::test::TTableTranslator {
+class TStoreTestTranslation : public dravo::test::TInstalledTableTranslator {
 public:
     TStoreTestTranslation()
-        : TTableTranslator({
+        : TInstalledTableTranslator({
               { "dummy_unknown", "unknown" },
               { "buy", "Buy" },
               { "configure", "Configure" },
@@ -60,9 +60,7 @@ public:
               { "store_transaction_refund", "Refund" },
           })
     {
-        QCoreApplication::installTranslator(this);
     }
-    ~TStoreTestTranslation() override { QCoreApplication::removeTranslator(this); }
 };
 
 } // namespace dravo::store::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QTranslator>
@@ -26,6 +27,17 @@ public:
 
 private:
     QHash<QString, QString> m_Patterns;
+};
+
+// A table translator installed in the application while it lives.
+class TInstalledTableTranslator : public TTableTranslator {
+public:
+    explicit TInstalledTableTranslator(QHash<QString, QString> patterns)
+        : TTableTranslator(std::move(patterns))
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~TInstalledTableTranslator() override { QCoreApplication::removeTranslator(this); }
 };
 
 } // namespace dravo::test

@@ -10,10 +10,10 @@ namespace dravo::imbuing::test {
 
 // The English texts of the imbuing ids the tests read, installed while an
 // instance lives; every other id reads as itself.
-class TImbuingTestTranslation : public dravo::test::TTableTranslator {
+class TImbuingTestTranslation : public dravo::test::TInstalledTableTranslator {
 public:
     TImbuingTestTranslation()
-        : TTableTranslator({
+        : TInstalledTableTranslator({
               { "imbuing_confirm_imbuing_text", "Imbue with %1 at %2% for %3 gold?" },
               { "imbuing_confirm_clearing_text", "Clear for %1 gold: %2?" },
               { "imbuing_resource_count", "%1/%2" },
@@ -24,9 +24,7 @@ public:
               { "time_days_hours_and_minutes_short", "%1d %2h %3min" },
           })
     {
-        QCoreApplication::installTranslator(this);
     }
-    ~TImbuingTestTranslation() override { QCoreApplication::removeTranslator(this); }
 };
 
 } // namespace dravo::imbuing::test
