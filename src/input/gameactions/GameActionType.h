@@ -335,6 +335,13 @@ enum class EGameActionType : int {
     ToggleManualSortMode = 313,
 };
 
+// The number of a type where it leaves the code: in a text, a log line or a
+// message field that counts from a type.
+constexpr int gameActionTypeNumber(EGameActionType type)
+{
+    return static_cast<int>(type);
+}
+
 // Types in an order that matters: the layout of a context menu, the priority
 // list of a click. Made from a list of types only: a std::vector takes a lone
 // number in braces as its length and holds that many blank entries.

@@ -14,13 +14,6 @@ enum class EGameActionType : int;
 // Types in an order that matters (GameActionType.h).
 class TGameActionTypes;
 
-// The number of a type where it leaves the code: in a text, a log line or a
-// message field that counts from a type.
-constexpr int gameActionTypeNumber(EGameActionType type)
-{
-    return static_cast<int>(type);
-}
-
 // Write the number, as the log and test output show a type.
 QDebug operator<<(QDebug debug, EGameActionType type);
 std::ostream &operator<<(std::ostream &stream, EGameActionType type);
