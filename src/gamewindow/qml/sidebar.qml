@@ -107,7 +107,7 @@ Rectangle {
             if (!root.controller)
                 return
             if (root.checkBoundsEnabled)
-                root.controller.onCheckBounds(root.overflow())
+                root.controller.onBoundsCheck(root.overflow())
             else
                 root.controller.onBoundsCheckSkipped()
         }

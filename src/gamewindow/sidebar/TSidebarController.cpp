@@ -111,7 +111,7 @@ void TSidebarController::onWidgetsChanged()
     m_Room.noteStanding(standing);
 }
 
-void TSidebarController::onCheckBounds(qreal Overflow)
+void TSidebarController::onBoundsCheck(qreal Overflow)
 {
     const TSidebarRoom::TChanges changes = m_Room.takeChanges();
     // What closed for the widget that left comes back first, where it stood

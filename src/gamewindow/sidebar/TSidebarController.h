@@ -51,7 +51,7 @@ public:
     Q_INVOKABLE void onWidgetsChanged();
     // Fits the shown widgets into the room: overflow is the room missing,
     // less than zero where room is left.
-    Q_INVOKABLE void onCheckBounds(qreal Overflow);
+    Q_INVOKABLE void onBoundsCheck(qreal Overflow);
     // A check that does not run forgets what happened since the last one.
     Q_INVOKABLE void onBoundsCheckSkipped() { m_Room.takeChanges(); }
 
