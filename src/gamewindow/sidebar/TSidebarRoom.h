@@ -111,6 +111,7 @@ private:
     // A widget kept in its place that found too little room even at its
     // least height: the checks after keep it too, rather than close it.
     TKey m_StandingOut = 0;
+    // The widgets the sidebar held when last told, to see which left it.
     std::vector<TKey> m_Standing;
     TKey m_Kept = 0;
     bool m_WidgetLeft = false;
