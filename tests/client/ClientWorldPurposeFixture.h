@@ -73,9 +73,6 @@ struct TPurposeRow {
     QStringList kept;
     // Why nothing is kept, or why the purpose cannot be played here.
     const char *notKept = "";
-    // A known fault that keeps the row from passing, until its fix lands:
-    // the row's test is skipped with it.
-    const char *awaitingFix = "";
 };
 
 class ClientWorldPurposeFixture : public ClientDemoFixture {
@@ -168,14 +165,9 @@ protected:
     void addWorldQuery(const QString &name, TWorldQuery query) { m_queries[name] = std::move(query); }
 
     // The table's rows, played in one run of the client, with a logout and
-    // login and a restart where any row keeps something. A row that waits
-    // for the fix of a known fault skips the table.
+    // login and a restart where any row keeps something.
     void playTheTable(const std::vector<TPurposeRow> &rows)
     {
-        for (const TPurposeRow &row : rows) {
-            if (*row.awaitingFix != '\0')
-                GTEST_SKIP() << row.view << ": " << row.awaitingFix;
-        }
         startTheTable();
         ASSERT_FALSE(HasFatalFailure());
         for (const TPurposeRow &row : rows) {

@@ -1,8 +1,9 @@
 // What the village's own places and the sidebar's widgets are for, played to
 // their end through the real client: the forge fuses, passes a tier on and
 // converts what she carries; the reward wall gives today's reward; Alma
-// sells and buys; each widget of the sidebars answers what the player opens
-// it for, checked against the world's own state; and before the world the
+// sells and buys, and what her trade closed for room stands again after it;
+// each widget of the sidebars answers what the player opens it for, checked
+// against the world's own state; and before the world the
 // crash of an earlier run is reported, the start screen and the calendar
 // tell what goes on, the survey is answered and the character list enters
 // the character chosen.
@@ -103,6 +104,20 @@ const std::vector<TPurposeRow> RewardAndTradeViews {
         { "sent 123", "state cheese 0", "state gold 71", "shows npcTradeWidget 1,071",
             "close npcTradeWidget" },
         {}, "nothing is kept: what she bought and sold is the world's" },
+    // The widgets a player keeps open below the battle list, the skills, the
+    // spell list and the VIP list: at 1280x800 her trade finds no room beside
+    // all four at their least heights and closes the battle list first, which
+    // with the others it closed stands again once the trade has closed.
+    { "npc-trade", "trades beside the widgets she keeps open and has them all back after",
+        { "bar buttonBarButton0", "await sidebarWidget0 visible true", "bar buttonBarButton4",
+            "await sidebarWidget6 visible true", "bar buttonBarButton3", "await sidebarWidget3 visible true",
+            "type chatInput trade", "key Return", "await npcTradeWidget visible true",
+            "gone battleListWidget0", "close npcTradeWidget" },
+        { "await battleListWidget0 visible true", "shows battleListWidget0 Alma",
+            "await sidebarWidget0 visible true", "await sidebarWidget6 visible true",
+            "await sidebarWidget3 visible true" },
+        { "await battleListWidget0 visible true", "await sidebarWidget0 visible true",
+            "await sidebarWidget6 visible true", "await sidebarWidget3 visible true" } },
 };
 
 // An analyser opened from the selector after the hunt, checked and closed
@@ -362,9 +377,10 @@ TEST_F(ClientWorldPurposeVillageTest, TheForgeFusesPassesATierOnAndConvertsWhatS
     playTheTable(ForgeViews);
 }
 
-TEST_F(ClientWorldPurposeVillageTest, TheRewardWallGivesTodaysRewardAndAlmaSellsAndBuys)
+TEST_F(ClientWorldPurposeVillageTest, TheRewardWallGivesTodaysRewardAndAlmaTradesBesideTheWidgetsSheKeeps)
 {
-    enableButtonBarButtons({ QStringLiteral("rewardWallDialog") });
+    enableButtonBarButtons({ QStringLiteral("rewardWallDialog"), QStringLiteral("skillsWidget"),
+        QStringLiteral("spellListWidget"), QStringLiteral("vipWidget") });
     playTheTable(RewardAndTradeViews);
 }
 
