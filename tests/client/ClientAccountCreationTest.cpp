@@ -2,6 +2,7 @@
 // stand-in account-creation service, then logs in with it; and its first
 // start asks the service whether accounts can be made at all.
 #include "ClientWorldFixture.h"
+#include "support/XvfbServer.h"
 
 #include <QJsonArray>
 #include <QSettings>
@@ -212,13 +213,11 @@ TEST_F(ClientAccountCreationTest, TheChallengePagesOfTheServiceLetTheAccountBeMa
 TEST_F(ClientAccountCreationTest, TheFirstStartAsksWhetherAccountsCanBeMade)
 {
     // Without options the client draws with OpenGL, which needs a display.
-    QProcess display;
-    display.start(QStringLiteral("Xvfb"),
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    if (!display.waitForStarted() || !display.waitForReadyRead(10000))
+    QString displayName;
+    const std::unique_ptr<QProcess> pDisplay =
+        testsupport::startXvfb(&displayName, QStringLiteral("1280x1024x24"));
+    if (!pDisplay)
         GTEST_SKIP() << "no virtual display";
-    const QString displayName = QLatin1Char(':') + QString::fromLatin1(display.readLine().trimmed());
     QFile::remove(optionsPath());
     startClient({}, {},
         { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
@@ -242,8 +241,8 @@ TEST_F(ClientAccountCreationTest, TheFirstStartAsksWhetherAccountsCanBeMade)
         << m_output.toStdString();
     m_client.kill();
     m_client.waitForFinished();
-    display.terminate();
-    display.waitForFinished();
+    pDisplay->terminate();
+    pDisplay->waitForFinished();
 }
 
 TEST_F(ClientAccountCreationTest, LaterStartsDoNotAsk)

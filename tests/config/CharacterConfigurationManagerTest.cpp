@@ -480,6 +480,15 @@ TEST_F(CharacterConfigurationManagerTest, RegistrationRefusesWhatWouldLoseSettin
             std::make_shared<TJsonObjectCharacterConfiguration>(QStringLiteral("questtracking")));
     }),
         "TCharacterConfigurationManager already has a part named 'questtracking'");
+    // A name that is no file name in the character's folder would make its
+    // every save fail, or leave the folder.
+    for (const char *name : { "", "..", "../options", "sub/part" })
+        EXPECT_EQ(dravo::test::errorOf([&] {
+            manager.registerPart(
+                std::make_shared<TJsonObjectCharacterConfiguration>(QString::fromUtf8(name)));
+        }),
+            "TCharacterConfigurationManager cannot keep a part named '" + std::string(name) + "' in a file")
+            << name;
     EXPECT_EQ(dravo::test::errorOf([&] { TCharacterConfigurationManager(nullptr); }),
         "TCharacterConfigurationManager needs the file-system helper");
 }

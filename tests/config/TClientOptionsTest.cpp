@@ -273,7 +273,7 @@ TEST(TClientOptionsHotkeyCompletionTest, AStoreWithoutSetsGetsTheVocationSets)
 
     options.completeHotkeySets();
 
-    EXPECT_EQ(getSortedHotkeySetNames(options.getHotkeyOptions()),
+    EXPECT_EQ(options.getHotkeyOptions().hotkeySetNames(),
         (QStringList { "Druid", "Knight", "Paladin", "Sorcerer" }));
     EXPECT_EQ(options.getHotkeyOptions().getCurrentHotkeySetName(), QStringLiteral("Knight"));
     EXPECT_TRUE(options.getHotkeyOptions().isAutoSwitchHotkeyPreset());
@@ -335,7 +335,7 @@ TEST(TClientOptionsHotkeyCompletionTest, MissingGlobalShortcutsAreAddedUnlessKey
     EXPECT_EQ(chatOff.size(), 2u + 63u - 9u);
     // With chat on nothing is bound, but Alt with the arrows still turns.
     EXPECT_EQ(tables.at(ChatModeOn).size(), 54u - 4u);
-    EXPECT_EQ(getSortedHotkeySetNames(options.getHotkeyOptions()), QStringList { "Mine" });
+    EXPECT_EQ(options.getHotkeyOptions().hotkeySetNames(), QStringList { "Mine" });
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST(THotkeyOptionsTest, SetNamesSortCaseSensitivelyAndIndexesOutsideAreIgnored)
     for (const char *name : { "c", "a", "B" })
         options.setCurrentHotkeySet(QString::fromLatin1(name));
 
-    EXPECT_EQ(getSortedHotkeySetNames(options), (QStringList { "B", "a", "c" }));
+    EXPECT_EQ(options.hotkeySetNames(), (QStringList { "B", "a", "c" }));
     EXPECT_EQ(getHotkeySetIndex(options, QStringLiteral("a")), 1);
     EXPECT_EQ(getHotkeySetIndex(options, QStringLiteral("A")), -1);
 

@@ -15,6 +15,9 @@
 #include "support/TestText.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -287,6 +290,101 @@ INSTANTIATE_TEST_SUITE_P(Files, LastSaveTest,
             },
             [](const PlayerFileSavesTest &test) { EXPECT_EQ(test.paintedIndexOnDisk(), 40); } }),
     [](const ::testing::TestParamInfo<TSaveRow> &info) { return dravo::test::caseName(info.param.what); });
+
+// A file the load could not read is kept aside before the first save
+// replaces it, also when a second save of it follows while the first still
+// waits and takes its place.
+struct TUnreadableRow {
+    const char *what;
+    // Puts the unreadable file in place and loads it.
+    std::function<void(PlayerFileSavesTest &)> loadUnreadable;
+    std::function<void(PlayerFileSavesTest &, const char *)> changeAndSave;
+    // The folder the file and its kept copy lie in, and the file's name.
+    std::function<QDir(const PlayerFileSavesTest &)> folder;
+    const char *fileName;
+    std::function<void(const PlayerFileSavesTest &)> expectLastSave;
+};
+
+void PrintTo(const TUnreadableRow &row, std::ostream *pStream)
+{
+    *pStream << row.what;
+}
+
+class UnreadableFileTest : public PlayerFileSavesTest,
+                           public ::testing::WithParamInterface<TUnreadableRow> { };
+
+const QByteArray UnreadableContent = "{ damaged";
+
+void writeUnreadable(const QString &filePath)
+{
+    QFile file(filePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(UnreadableContent);
+}
+
+TEST_P(UnreadableFileTest, IsKeptThoughASecondSaveTakesThePlaceOfTheFirst)
+{
+    const TUnreadableRow &row = GetParam();
+    row.loadUnreadable(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    m_Held.hold();
+    row.changeAndSave(*this, "first");
+    row.changeAndSave(*this, "second");
+    m_Held.letGoAndWait();
+
+    const QDir folder = row.folder(*this);
+    const QStringList kept = folder.entryList(
+        { QString::fromLatin1(row.fileName) + QStringLiteral(".unreadable-*") }, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << dravo::test::text(kept.join('|'));
+    QFile keptFile(folder.filePath(kept.first()));
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), UnreadableContent);
+    row.expectLastSave(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableFileTest,
+    ::testing::Values(
+        TUnreadableRow { "the options",
+            [](PlayerFileSavesTest &test) {
+                writeUnreadable(
+                    test.m_pFiles->getConfigurationFilePath(QStringLiteral("clientoptions.json")));
+                test.m_pOptions->loadFromFile();
+            },
+            [](PlayerFileSavesTest &test, const char *step) {
+                test.m_pOptions->setIntOption(
+                    EClientOption::soundMasterVolume, QByteArray(step) == "first" ? 7 : 9);
+                test.m_pOptions->saveToJsonFile();
+            },
+            [](const PlayerFileSavesTest &test) {
+                return QFileInfo(
+                    test.m_pFiles->getConfigurationFilePath(QStringLiteral("clientoptions.json")))
+                    .dir();
+            },
+            "clientoptions.json",
+            [](const PlayerFileSavesTest &test) {
+                EXPECT_EQ(
+                    test.optionsFile().value("options").toObject().value("soundMasterVolume"), QJsonValue(9));
+            } },
+        TUnreadableRow { "a character's part",
+            [](PlayerFileSavesTest &test) {
+                writeUnreadable(
+                    test.m_pFiles->getCharacterDataDirectory(QStringLiteral("7")).filePath("sidebars.json"));
+                test.m_pCharacter->loadConfigurationForCharacter(7);
+            },
+            [](PlayerFileSavesTest &test, const char *step) {
+                test.changePart(step);
+                test.m_pCharacter->saveConfiguration();
+            },
+            [](const PlayerFileSavesTest &test) {
+                return test.m_pFiles->getCharacterDataDirectory(QStringLiteral("7"));
+            },
+            "sidebars.json",
+            [](const PlayerFileSavesTest &test) {
+                EXPECT_EQ(test.partFile().value("value"), QJsonValue("second"));
+            } }),
+    [](const ::testing::TestParamInfo<TUnreadableRow> &info) {
+        return dravo::test::caseName(info.param.what);
+    });
 
 // A save that fails, and the player's words for it, as they come.
 struct TFailureRow {

@@ -2,7 +2,9 @@
 #include "support/FullDisk.h"
 #include "support/TestText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -160,6 +162,26 @@ TEST_F(FileSystemHelperTest, AFolderInTheFilesPlaceIsLeftAndAFileKeepsItsPermiss
     // The owner's, the group's and the others' bits; Qt adds those of the user who asks.
     constexpr int OwnerGroupOthers = 0x7077;
     EXPECT_EQ(QFile::permissions(path("private.json")) & OwnerGroupOthers, ownerOnly & OwnerGroupOthers);
+}
+
+// A player may keep a file elsewhere and leave a link in its place, even a
+// link to a link: the links stay, and the file they lead to takes the new
+// content, with nothing left beside it or beside the links.
+TEST_F(FileSystemHelperTest, ALinkInTheFilesPlaceStaysAndWhatItLeadsToIsReplaced)
+{
+    ASSERT_TRUE(QDir(m_directory.path()).mkdir(QStringLiteral("elsewhere")));
+    put("elsewhere/clientoptions.json", "old");
+    ASSERT_TRUE(QFile::link(path("elsewhere/clientoptions.json"), path("elsewhere/link")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/link"), path("clientoptions.json")));
+
+    m_helper.writeFile(path("clientoptions.json"), "new");
+    EXPECT_TRUE(QFileInfo(path("clientoptions.json")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("elsewhere/link")).isSymLink());
+    EXPECT_EQ(contentOf("elsewhere/clientoptions.json"), QByteArray("new"));
+    EXPECT_EQ(QDir(m_directory.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList { "clientoptions.json", "elsewhere" }));
+    EXPECT_EQ(QDir(path("elsewhere")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList { "clientoptions.json", "link" }));
 }
 
 // A full disk refuses the new content: of a file smaller than the write

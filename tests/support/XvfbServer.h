@@ -13,13 +13,14 @@ namespace testsupport {
 // run in parallel, and two of them choosing a number by looking for free
 // sockets could end up on one server that the first to finish shuts down.
 // Null when no server starts; the display (":<number>") is given otherwise.
-inline std::unique_ptr<QProcess> startXvfb(QString *pDisplay)
+// The screen is "<width>x<height>x<depth>".
+inline std::unique_ptr<QProcess> startXvfb(
+    QString *pDisplay, const QString &screen = QStringLiteral("640x480x24"))
 {
     auto pServer = std::make_unique<QProcess>();
     pServer->setProgram(QStringLiteral("Xvfb"));
-    pServer->setArguments(
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    pServer->setArguments({ QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+        QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     pServer->setProcessChannelMode(QProcess::SeparateChannels);
     pServer->setStandardErrorFile(QProcess::nullDevice());
     pServer->start();

@@ -45,6 +45,12 @@ void TCharacterConfigurationManager::checkNewPart(const ICharacterConfigurationB
     if (!pPart)
         throw std::logic_error("TCharacterConfigurationManager cannot register an empty part");
     const QString name = pPart->getConfigurationName();
+    // A part's file is named after it in the character's folder; a name that
+    // is no plain file name would have no file there to read or save.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String("..") ||
+        name == QLatin1String("."))
+        throw std::logic_error(
+            "TCharacterConfigurationManager cannot keep a part named '" + name.toStdString() + "' in a file");
     const bool nameTaken = std::any_of(m_parts.begin(), m_parts.end(),
         [&name](const auto &pRegistered) { return pRegistered->getConfigurationName() == name; });
     if (nameTaken)
@@ -81,8 +87,7 @@ void TCharacterConfigurationManager::loadConfigurationForCharacter(std::uint32_t
 {
     // The files are read as the saves asked for before leave them, this
     // session's and the one's before.
-    if (!m_pWriter->isIdle())
-        waitUntilSaved();
+    waitUntilSaved();
     m_characterId = characterId;
     if (m_characterId != 0) {
         try {
@@ -210,12 +215,21 @@ void TCharacterConfigurationManager::queueSave(const std::shared_ptr<QStringList
         return
             [this, failures, stillUnreadable, pFailures] { onSaved(failures, stillUnreadable, pFailures); };
     };
+    // A save that keeps an unreadable file first is never replaced by a
+    // later one, which would write over the file without keeping it.
+    const bool keepsUnreadableFile =
+        std::any_of(files.begin(), files.end(), [](const TPartFile &file) { return file.keepUnreadable; });
     // While a backup is restored the parts wait as they are now: the session
     // may be over when the restore ends.
     m_pSettingsFilesHold->saveOrWait(filePaths,
         [pWriter = m_pWriter,
             key = m_pFileSystemHelper->getFilePath(shared::EDirectory::CHARACTER_DATA, directory), job,
-            pManager = QPointer(this)] { pWriter->save(key, job, pManager.data()); });
+            keepsUnreadableFile, pManager = QPointer(this)] {
+            if (keepsUnreadableFile)
+                pWriter->run(job, pManager.data());
+            else
+                pWriter->save(key, job, pManager.data());
+        });
 }
 
 void TCharacterConfigurationManager::onSaved(const QStringList &failures, const QStringList &stillUnreadable,

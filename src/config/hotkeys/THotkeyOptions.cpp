@@ -170,7 +170,7 @@ void THotkeyOptions::setCurrentHotkeySet(const QString &setName)
 
 void THotkeyOptions::setCurrentHotkeySetByIndex(int index)
 {
-    const QStringList names = getSortedHotkeySetNames(*this);
+    const QStringList names = hotkeySetNames();
     if (index >= 0 && index < names.size())
         setCurrentHotkeySet(names.at(index));
 }
@@ -221,14 +221,9 @@ bool THotkeyOptions::operator==(const THotkeyOptions &other) const
         hotkeySetNames() == other.hotkeySetNames() && getHotkeySets() == other.getHotkeySets();
 }
 
-QStringList getSortedHotkeySetNames(const THotkeyOptions &options)
-{
-    return options.hotkeySetNames();
-}
-
 int getHotkeySetIndex(const THotkeyOptions &options, const QString &setName)
 {
-    return getSortedHotkeySetNames(options).indexOf(setName);
+    return options.hotkeySetNames().indexOf(setName);
 }
 
 QString normalizeBacktabKeyName(const QString &keySequenceText)

@@ -112,7 +112,6 @@ private:
     mutable std::map<QString, TUnreadHotkeySet> m_unreadHotkeySets;
 };
 
-QStringList getSortedHotkeySetNames(const THotkeyOptions &options);
 int getHotkeySetIndex(const THotkeyOptions &options, const QString &setName);
 QString normalizeBacktabKeyName(const QString &keySequenceText);
 

@@ -199,7 +199,7 @@ void TKeyboardShortcutHandler::handlePreviousHotkeyPresetAction(
 void TKeyboardShortcutHandler::switchToHotkeySetByOffset(int offset)
 {
     config::THotkeyOptions options = m_pClientOptions->getHotkeyOptions();
-    const QStringList names = config::getSortedHotkeySetNames(options);
+    const QStringList names = options.hotkeySetNames();
     const int count = names.size();
     // Without any set there is nothing to cycle through.
     if (count == 0)

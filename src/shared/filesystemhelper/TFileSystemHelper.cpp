@@ -126,10 +126,11 @@ private:
 // own from the start. Gone again unless it took the file's place.
 class TReplacement {
 public:
-    TReplacement(const QString &filePath, const TFolder &folder)
+    // The file of that name in the folder; failures name the path the caller gave.
+    TReplacement(const QString &filePath, const QString &fileName, const TFolder &folder)
         : m_FilePath(filePath)
         , m_Folder(folder)
-        , m_FileName(QFile::encodeName(QFileInfo(filePath).fileName()))
+        , m_FileName(QFile::encodeName(fileName))
     {
         struct stat existing;
         const bool exists = ::fstatat(m_Folder.descriptor(), m_FileName.constData(), &existing, 0) == 0;
@@ -236,20 +237,33 @@ private:
     int m_Descriptor = -1;
 };
 
+// What a link in the file's place leads to, through links to links: a
+// player who keeps a file elsewhere keeps the link, and the file there is the
+// one replaced. Without a link, or with links that never end, the path itself.
+QFileInfo replacedFile(const QString &filePath)
+{
+    constexpr int MaximumLinkDepth = 128;
+    QFileInfo file(filePath);
+    for (int depth = 0; depth < MaximumLinkDepth && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? QFileInfo(filePath) : file;
+}
+
 } // namespace
 
 void TFileSystemHelper::writeFile(const QString &filePath, const QByteArray &data) const
 {
+    const QFileInfo replaced = replacedFile(filePath);
     // The folder's sync makes the new name itself durable, once the content
     // is: one sync of each, nothing more. Some file systems cannot sync a
     // folder (EINVAL): theirs is as durable as they make it.
     std::optional<TFolder> folder;
     try {
-        folder.emplace(QFileInfo(filePath).absolutePath(), filePath);
+        folder.emplace(replaced.absolutePath(), filePath);
     } catch (const std::runtime_error &) {
         throwIOError(filePath, QStringLiteral("Could not open file."));
     }
-    TReplacement replacement(filePath, *folder);
+    TReplacement replacement(filePath, replaced.fileName(), *folder);
     replacement.write(data);
     replacement.sync();
     replacement.takeThePlaceOfTheFile();

@@ -44,9 +44,11 @@ public:
     // point leaves the old file or the new one. The file and its folder are
     // synced once each. On any failure (a full disk, a file-size limit, a
     // device error) the old file stays as it was, byte for byte, nothing is
-    // left beside it, and the error names the file. Every file of the
-    // player's goes through here. It waits for the disk: the client calls it
-    // on the player files' writer (TPlayerFileWriter), never where a frame waits.
+    // left beside it, and the error names the file. A link in the file's
+    // place stays a link: the file it leads to is the one replaced. Every
+    // file of the player's goes through here. It waits for the disk: the
+    // client calls it on the player files' writer (TPlayerFileWriter), never
+    // where a frame waits.
     virtual void writeFile(const QString &filePath, const QByteArray &data) const;
     // Writes a scratch file with the checks of writeFile, but in place and
     // without a sync: for a job that writes many files, makes them durable

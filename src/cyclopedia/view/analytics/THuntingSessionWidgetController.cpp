@@ -152,7 +152,6 @@ void THuntingSessionWidgetController::onKilledMonstersChanged()
 {
     const auto pHunting = storages().pHunting;
     m_KilledMonsters.setKills(pHunting ? pHunting->getKilledMonsters() : std::map<QString, std::int32_t> {});
-    emit killedMonstersChanged();
 }
 
 bool THuntingSessionWidgetController::showBaseXp() const

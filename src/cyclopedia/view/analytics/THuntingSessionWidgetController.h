@@ -41,7 +41,6 @@ class THuntingSessionWidgetController : public TAnalyticsWidgetControllerBase {
     Q_PROPERTY(QString healingString READ healingString NOTIFY damageOrHealingChanged FINAL)
     Q_PROPERTY(QString healingPerHourString READ healingPerHourString NOTIFY damageOrHealingChanged FINAL)
     Q_PROPERTY(QStringList lootedItems READ lootedItems NOTIFY lootedItemsChanged FINAL)
-    Q_PROPERTY(QStringList killedMonsters READ killedMonsters NOTIFY killedMonstersChanged FINAL)
     // The widget's list of kills: a kill redraws its own line only.
     Q_PROPERTY(QObject *killedMonstersModel READ killedMonstersModel CONSTANT FINAL)
 
@@ -71,6 +70,7 @@ public:
     QString healingString() const;
     QString healingPerHourString() const;
     QStringList lootedItems() const;
+    // The lines of the kills, as the export lists them.
     QStringList killedMonsters() const;
     QObject *killedMonstersModel() { return &m_KilledMonsters; }
 
@@ -91,7 +91,6 @@ signals:
     void lootedItemsChanged();
     void sessionLengthChanged();
     void damageOrHealingChanged();
-    void killedMonstersChanged();
     void experienceChanged();
     void characterConfigurationChanged();
 

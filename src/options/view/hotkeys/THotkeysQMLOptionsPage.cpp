@@ -659,7 +659,7 @@ void THotkeysQMLOptionsPage::onMessageDialogConfirmed()
     if (sets.size() <= 1)
         return;
     sets.erase(currentSetName());
-    selectSet(config::getSortedHotkeySetNames(m_workingCopy).front(), true);
+    selectSet(m_workingCopy.hotkeySetNames().front(), true);
 }
 
 void THotkeysQMLOptionsPage::resetCurrentSetToDefault()

@@ -74,7 +74,7 @@ public:
     void setAutoSwitchHotkeyPreset(bool enabled);
     bool chatModeOn() const { return m_chatModeOn; }
     void setChatModeOn(bool on);
-    QStringList hotkeySetNamesModel() const { return config::getSortedHotkeySetNames(m_workingCopy); }
+    QStringList hotkeySetNamesModel() const { return m_workingCopy.hotkeySetNames(); }
     int hotkeySetNamesIndex() const;
     void setHotkeySetNamesIndex(int index);
     const QList<QObject *> &hotkeyModel() const { return m_shownRows; }
