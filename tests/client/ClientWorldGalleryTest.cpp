@@ -385,7 +385,7 @@ const std::vector<TRoomOptions> RoomOptions {
     { "second-bottom-bar-and-side-bars",
         { "options_showBottomActionBar2", "options_showLeftActionBar1", "options_showRightActionBar1" },
         false,
-        { "market", "market-offers", "market-details", "market-own-offers", "market-history",
+        { "outfit", "market", "market-offers", "market-details", "market-own-offers", "market-history",
             "social-team-join", "highscores", "prey", "prey-hunting-tasks", "skill-wheel", "skill-wheel-tile",
             "skill-wheel-vessel", "skill-wheel-full-summary" } },
     { "three-bottom-bars-and-sidebars", { "options_showBottomActionBar2", "options_showBottomActionBar3" },
@@ -752,7 +752,7 @@ TEST_F(ClientWorldGalleryTest, EveryViewIsWholeAndReadableAtBothSizes)
 // the second bottom action bar and one beside the map on either side, and
 // three bottom bars with every sidebar the window leaves room for. Join Team
 // showed half a row of teams over the second bar at 1280x800, and the
-// market scrolled its ends out of sight there.
+// market and the outfit dialog scrolled their ends out of sight there.
 class ClientWorldRoomOptionsGalleryTest : public ClientWorldGalleryTest,
                                           public ::testing::WithParamInterface<TRoomOptions> { };
 
