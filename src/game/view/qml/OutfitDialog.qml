@@ -131,10 +131,10 @@ DravoDialog {
         spacing: 12
 
         // The preview with the colours beside the check boxes of both
-        // panels: stacked, they were higher than a window of the size the
-        // client opens at leaves a dialog over the map. The caption stands
-        // over the preview alone, so that the check boxes begin at the top:
-        // over the map below a second action bar they fit no lower.
+        // panels: stacked, they would be higher than a window of the size
+        // the client opens at leaves a dialog over the map. The caption
+        // stands over the preview alone, so that the check boxes begin at the
+        // top: over the map below a second action bar they fit no lower.
         RowLayout {
             id: leftColumn
 
