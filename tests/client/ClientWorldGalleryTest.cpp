@@ -377,8 +377,10 @@ const std::vector<TRoomOptions> RoomOptions {
     { "second-bottom-bar-and-side-bars",
         { "options_showBottomActionBar2", "options_showLeftActionBar1", "options_showRightActionBar1" },
         false,
-        { "social-team-join", "highscores", "prey", "prey-hunting-tasks", "skill-wheel", "skill-wheel-tile",
-            "skill-wheel-vessel", "skill-wheel-full-summary" } },
+        { "outfit", "market", "market-offers", "market-details", "market-own-offers", "market-history",
+            "social-team-join", "highscores", "prey", "prey-hunting-tasks", "skill-wheel", "skill-wheel-tile",
+            "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion", "forge-fusion-chosen",
+            "forge-transfer", "forge-transfer-chosen" } },
     { "three-bottom-bars-and-sidebars", { "options_showBottomActionBar2", "options_showBottomActionBar3" },
         true, {} },
 };
@@ -684,7 +686,9 @@ TEST_F(ClientWorldGalleryTest, EveryViewIsWholeAndReadableAtBothSizes)
 // The views whose room the player's options take, with those options set:
 // the second bottom action bar and one beside the map on either side, and
 // three bottom bars with every sidebar the window leaves room for. Join Team
-// showed half a row of teams over the second bar at 1280x800.
+// showed half a row of teams over the second bar at 1280x800; the market,
+// the outfit dialog and the forge's fusion and transfer scrolled their ends
+// out of sight there.
 class ClientWorldRoomOptionsGalleryTest : public ClientWorldGalleryTest,
                                           public ::testing::WithParamInterface<TRoomOptions> { };
 
