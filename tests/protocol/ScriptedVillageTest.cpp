@@ -2076,6 +2076,49 @@ TEST_F(ScriptedVillageTest, RoamingMonstersKeepNearWhereTheyAppeared)
     EXPECT_TRUE(moved);
 }
 
+// She passes the lead to Tomas: the world tells both new shields and a
+// party hunt that names him its leader; what only a leader may ask of the
+// party is then hers no longer, and the world answers it with nothing.
+TEST_F(ScriptedVillageTest, PassingTheLeadMakesTomasTheLeaderOfHerParty)
+{
+    constexpr int PartyHuntAnalyserOpcode = 43, CreaturePartyOpcode = 145;
+    constexpr int MemberFlag = 3, LeaderFlag = 4;
+    m_World.formParty();
+    enterAt(at(22, 13));
+    const quint32 tomas = m_World.creatureNamed(QStringLiteral("Tomas Ashdown"));
+    const auto passTheLead =
+        make(pp::gameclient_pass_leadership, [tomas](auto *p) { p->set_creature_id(tomas); });
+
+    const auto messages = send(passTheLead);
+    std::map<quint32, int> shields;
+    for (const pp::GameserverMessage &message : messages) {
+        if (static_cast<int>(message.type()) == CreaturePartyOpcode) {
+            const auto &creature = message.GetExtension(pp::gameserver_creature_party).creature();
+            shields[creature.creature_id()] = creature.party();
+        }
+    }
+    EXPECT_EQ(shields,
+        (std::map<quint32, int> { { TScriptedWorld::PlayerID, MemberFlag }, { tomas, LeaderFlag } }));
+    EXPECT_EQ(first(messages, PartyHuntAnalyserOpcode)
+                  .GetExtension(pp::gameserver_party_hunt_analyser)
+                  .party_leader_id(),
+        tomas);
+    EXPECT_EQ(m_World.partyLeaderID(), tomas);
+
+    const std::pair<const char *, clientwriter::TMake> leadersRequests[] = {
+        { "pass the lead again", passTheLead },
+        { "share experience", make(pp::gameclient_share_experience, [](auto *p) { p->set_enabled(true); }) },
+        { "reset the party hunt",
+            make(pp::gameclient_party_hunt_analyser, [](auto *p) { p->set_action(0); }) },
+    };
+    for (const auto &[what, request] : leadersRequests) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(send(request).empty());
+    }
+    EXPECT_EQ(m_World.partyLeaderID(), tomas);
+    EXPECT_EQ(m_World.creature(tomas).partyFlag, LeaderFlag);
+}
+
 // The character list of the demonstration's login shows each character of
 // the village in the outfit it enters the world in, before it was ever played.
 TEST(ScriptedVillageAccountTest, TheLoginListsEachCharacterInItsWorldOutfit)

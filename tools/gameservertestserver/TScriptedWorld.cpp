@@ -797,6 +797,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case ShareExperienceOpcode:
         shareExperience(reader, writer);
         return;
+    case PassLeadershipOpcode:
+        passPartyLeadership(reader, writer);
+        return;
     case GoPathOpcode: {
         m_PendingPath.clear();
         m_UseAtPathsEnd.reset();

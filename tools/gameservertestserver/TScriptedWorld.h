@@ -162,6 +162,8 @@ public:
     // The party's members with their figures as the world reports them now;
     // empty without a party.
     std::vector<TServerMessageWriter::TPartyMember> partyMembers() const;
+    // The creature that leads the character's party; the player without one.
+    quint32 partyLeaderID() const;
     // The house is on auction from the next answer for its town; an empty
     // bidder means no bids yet (TScriptedWorldHouses.cpp).
     void putHouseOnAuction(
@@ -695,9 +697,15 @@ private:
     // the creatures as the world describes them.
     void showPartyShields();
     void reportPartyHunt(TWriter &writer) const;
+    // The party's shields as they stand now, told to the client, and the
+    // change said in the party's channel.
+    void announcePartyChange(const QString &text, TWriter &writer);
     // The leader shares the party's experience, or stops sharing it: the
     // party's shields change and its channel says so.
     void shareExperience(TClientMessageReader &reader, TWriter &writer);
+    // The leader hands the lead to the companion: the shields swap and the
+    // party's channel names the new leader.
+    void passPartyLeadership(TClientMessageReader &reader, TWriter &writer);
     // The leader's reset of the party's session or choice of loot prices;
     // the world reports the session as it stands then.
     void answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer);
@@ -1174,7 +1182,7 @@ private:
         // The minimum bid of the character's confirmed auction.
         std::optional<quint32> confirmedAuctionBid;
         quint32 confirmedAuctionEnd = 0;
-        // The party the character leads with the village's other player.
+        // The party the character forms with the village's other player.
         struct TParty {
             // When the party's session began, in seconds since the epoch. The
             // player's figures count from the fights' record as it stood
@@ -1184,6 +1192,8 @@ private:
             bool companionHunted = true;
             quint8 lootType = 0;
             bool sharesExperience = false;
+            // False once the character has passed the lead to the companion.
+            bool playerLeads = true;
         };
         std::optional<TParty> party;
         // The windows the character had open when another one took its

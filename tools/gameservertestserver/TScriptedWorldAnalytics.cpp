@@ -1,6 +1,6 @@
 // What the scripted world tells the client's analysers beyond the fights: the
 // objects the player uses up, the blows every fight shows, and the party's
-// shared hunting session; and the party's shared experience.
+// shared hunting session; and the party's shared experience and its lead.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
@@ -82,18 +82,21 @@ void TScriptedWorld::showPartyShields()
         leader = sharing ? SharingLeaderFlag : PartyLeaderFlag;
         member = sharing ? SharingMemberFlag : PartyMemberFlag;
     }
-    m_Creatures.at(playerID()).partyFlag = leader;
+    const bool playerLeads = !m_Character.party || m_Character.party->playerLeads;
+    m_Creatures.at(playerID()).partyFlag = playerLeads ? leader : member;
     if (!m_OtherPlayers.empty())
-        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = member;
+        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = playerLeads ? member : leader;
 }
 
-void TScriptedWorld::shareExperience(TClientMessageReader &reader, TWriter &writer)
+quint32 TScriptedWorld::partyLeaderID() const
 {
-    const bool share = reader.u8() != 0;
-    // Only the leader of a party shares, and only what is not shared yet.
-    if (!m_Character.party || m_Character.party->sharesExperience == share)
-        return;
-    m_Character.party->sharesExperience = share;
+    if (m_Character.party && !m_Character.party->playerLeads && !m_OtherPlayers.empty())
+        return m_OtherPlayers.front().creature.id;
+    return playerID();
+}
+
+void TScriptedWorld::announcePartyChange(const QString &text, TWriter &writer)
+{
     showPartyShields();
     writer.flat(
         EFlatMessage::CreatureParty, { playerID(), quint64 { m_Creatures.at(playerID()).partyFlag } });
@@ -103,14 +106,39 @@ void TScriptedWorld::shareExperience(TClientMessageReader &reader, TWriter &writ
             EFlatMessage::CreatureParty, { companion, quint64 { m_Creatures.at(companion).partyFlag } });
     }
     writer.flat(EFlatMessage::ChannelTextMessage,
-        { quint64 { PartyManagementMode }, quint64 { PartyChannelID },
-            share ? QStringLiteral("Shared Experience has been activated.")
-                  : QStringLiteral("Shared Experience has been deactivated.") });
+        { quint64 { PartyManagementMode }, quint64 { PartyChannelID }, text });
+}
+
+void TScriptedWorld::shareExperience(TClientMessageReader &reader, TWriter &writer)
+{
+    const bool share = reader.u8() != 0;
+    // Only the leader of a party shares, and only what is not shared yet.
+    if (!m_Character.party || !m_Character.party->playerLeads || m_Character.party->sharesExperience == share)
+        return;
+    m_Character.party->sharesExperience = share;
+    announcePartyChange(share ? QStringLiteral("Shared Experience has been activated.")
+                              : QStringLiteral("Shared Experience has been deactivated."),
+        writer);
+}
+
+void TScriptedWorld::passPartyLeadership(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint32 newLeader = reader.u32();
+    // Only the leader hands the lead on, and only to a member of its party.
+    if (!m_Character.party || !m_Character.party->playerLeads || m_OtherPlayers.empty() ||
+        m_OtherPlayers.front().creature.id != newLeader)
+        return;
+    m_Character.party->playerLeads = false;
+    announcePartyChange(
+        QStringLiteral("%1 is now the leader of your party.").arg(m_OtherPlayers.front().creature.name),
+        writer);
+    reportPartyHunt(writer);
 }
 
 void TScriptedWorld::answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer)
 {
-    if (!m_Character.party)
+    // The session's reset and its prices are the leader's to choose.
+    if (!m_Character.party || !m_Character.party->playerLeads)
         return;
     const quint8 action = reader.u8();
     if (action == PartyHuntReset) {
@@ -137,7 +165,7 @@ void TScriptedWorld::reportPartyHunt(TWriter &writer) const
         return;
     const TCharacterState::TParty &party = *m_Character.party;
     const qint64 running = std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - party.formedAt);
-    writer.partyHuntAnalyser(static_cast<quint32>(running), playerID(), party.lootType, partyMembers());
+    writer.partyHuntAnalyser(static_cast<quint32>(running), partyLeaderID(), party.lootType, partyMembers());
 }
 
 std::vector<TServerMessageWriter::TPartyMember> TScriptedWorld::partyMembers() const
