@@ -3,6 +3,7 @@
 #include "SkillWheelTestTranslation.h"
 #include "game/spells/SpellInfo.h"
 #include "skillwheel/texts/PerkDescriptions.h"
+#include "support/Contrast.h"
 #include "support/TestText.h"
 
 #include <QColor>
@@ -12,7 +13,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -21,6 +21,7 @@
 namespace skillwheel {
 namespace {
 
+using dravo::test::contrast;
 using dravo::test::text;
 
 class SkillWheelTexts : public ::testing::Test {
@@ -87,21 +88,6 @@ TEST_F(SkillWheelTexts, NamesWithShortFormsCarryOneSeparator)
     EXPECT_EQ(text(getRevelationPerkName(13)), "unknown");
     EXPECT_EQ(text(getPerkLevelName(-1)), "unknown");
     EXPECT_EQ(text(getDedicationBonusName(2)), "unknown");
-}
-
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-        0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
-    return (light + 0.05) / (dark + 0.05);
 }
 
 // The stage values are read in the controls' tooltip (a perk's "More
