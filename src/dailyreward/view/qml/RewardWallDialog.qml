@@ -202,8 +202,8 @@ DravoDialog {
                             case 2: return (needed > 0 ? qsTrId("rewardwall_reward_streak_running_was_protected")
                                                        : qsTrId("rewardwall_reward_streak_running")) + "<br>"
                                     + (needed < root.controller.dailyRewardJokerAmount
-                                       ? "<font color=\"#44ad25\">" + qsTrId("rewardwall_reward_streak_protected") + "</font>"
-                                       : "<font color=\"#d33c3c\">" + qsTrId("rewardwall_reward_streak_not_protected") + "</font>")
+                                       ? "<font color=\"" + DravoStyle.positiveColor + "\">" + qsTrId("rewardwall_reward_streak_protected") + "</font>"
+                                       : "<font color=\"" + DravoStyle.negativeColor + "\">" + qsTrId("rewardwall_reward_streak_not_protected") + "</font>")
                             case 3: return qsTrId("rewardwall_reward_streak_already_frozen")
                             case 4: return qsTrId("rewardwall_reward_streak_never_collected")
                             }
