@@ -9,14 +9,28 @@
 # EGameActionType and EMouseContext are scoped enums and TGameActionTypes is
 # made from a list of types only, so a number where a type is taken, compared
 # with one or as a case label of a switch over one does not compile. What is
-# left to this check is where code steps out of the enums on purpose:
-# - a std::vector or QVector of them, which takes a lone number in braces as
-#   its length (TGameActionTypes is the list of types);
-# - a number turned into a type or context by a cast or by braces;
-# - a type turned into a number by a cast (gameActionTypeNumber is the one
-#   way out, for texts, the log and message fields), or that number compared
-#   with a number, or switched over with numbers as its case labels;
+# left to this check is where code steps out of the enums on purpose. It
+# reads one line at a time, and catches:
+# - a std::vector or QVector of types or contexts, which takes a lone number
+#   in braces as its length (TGameActionTypes is the list of types);
+# - a number written out as a type or context, by a cast or by braces, and
+#   an empty one (`EGameActionType {}`, `EMouseContext()`), which is 0
+#   unnamed;
+# - a type or context turned into a number (gameActionTypeNumber is the one
+#   way out, for texts, the log and message fields): by a static_cast, a
+#   functional or a C-style cast to an integer, or std::underlying_type, of
+#   getActionType(), of a named value or of a name the file declares with
+#   the enum's name or sets from getActionType() alone;
+# - a type's number, from gameActionTypeNumber itself or from a name the file
+#   sets from it, compared with a number as it stands (gameActionTypeNumber
+#   also as an argument beside one), or switched over with numbers as its
+#   case labels;
 # - a list of ints named for types.
+# It does not see a number computed into a type (tests probe values that no
+# name holds that way), a type held under another name (an alias, a template
+# parameter, `auto` from anything but getActionType(), a loop over a list of
+# types), a number compared after arithmetic on it, nor a statement split
+# over lines; review keeps those.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -24,20 +38,33 @@ if(NOT SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
-# The whole rule set is one regular expression, which holds at most nine
-# groups.
+# Each rule is a regular expression of its own, which holds at most nine
+# groups; a line is read only when it names a type, a context, getActionType,
+# gameActionTypeNumber or a name the file keeps one in.
 set(enums "(EGameActionType|EMouseContext)")
 set(number "-?[0-9]")
 set(numberCast "static_cast<[^<>;*&]*>[ \t]*\\(")
+set(integer "(unsigned|signed|int|long|short|char|size_t|u?int[0-9]+_t|qu?int[0-9]*|uint|ushort)")
+# A functional or a C-style cast to an integer type.
+set(integerCast "(^|[^A-Za-z0-9_])(std::)?${integer}[ \t]*\\(|\\([ \t]*(std::)?${integer}[ \t]*\\)[ \t]*\\(?")
 set(rules
     "[Vv]ector<[ \t]*[A-Za-z0-9_:]*${enums}[ \t]*>"
     "${enums}[ \t]*>?[ \t]*[({][ \t]*${number}"
     "\\([ \t]*[A-Za-z0-9_:]*${enums}[ \t]*\\)[ \t]*\\(?[ \t]*${number}"
+    "${enums}[ \t]*(\\{[ \t]*\\}|\\([ \t]*\\))"
+    "${enums}[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*(=[ \t]*)?\\{[ \t]*\\}"
     "${numberCast}[^;]*getActionType\\(\\)"
-    "${numberCast}[ \t]*[A-Za-z0-9_:]*EGameActionType::"
+    "${numberCast}[ \t]*[A-Za-z0-9_:]*${enums}::"
+    "(${integerCast})[^;]*getActionType\\(\\)"
+    "(${integerCast})[ \t]*[A-Za-z0-9_:]*${enums}::"
+    "underlying_type(_t)?[ \t]*<[ \t]*[A-Za-z0-9_:]*${enums}"
     "gameActionTypeNumber\\(([^()]|\\([^()]*\\))*\\)[ \t]*[!=<>,]=?[ \t]*${number}"
     "[0-9][ \t]*[!=<>,]=?[ \t]*[A-Za-z0-9_:]*gameActionTypeNumber\\(")
-list(JOIN rules "|" anyRule)
+set(named "EGameActionType|EMouseContext|getActionType|gameActionTypeNumber")
+# Names a file keeps a type in: declared with the enum's name, or set from
+# getActionType() alone.
+set(typeDeclaration "${enums}[ \t&]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[=,;){]")
+set(typeSetting "[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*[^;=\n]*getActionType\\(\\)[ \t]*[;\r\n]")
 
 # Lists of ints, which may span lines: a std::vector<int>, a std::array of int
 # or a C array of int named for a layout, action types or a priority, or
@@ -56,6 +83,19 @@ set(bareNumber "(^|[^A-Za-z0-9_])[0-9]")
 set(switchHead "switch[ \t]*\\(([^()]|\\(([^()]|\\([^()]*\\))*\\))*\\)[ \t\r\n]*\\{")
 set(typeVariable "[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*[^;=\n]*gameActionTypeNumber\\(")
 
+# The names that the matches of a pattern in the text held by textVariable
+# give to nameOfMatch's first group.
+function(matched_names pattern nameOfMatch textVariable outNames)
+    string(REGEX MATCHALL "${pattern}" matches "${${textVariable}}")
+    set(names)
+    foreach(match IN LISTS matches)
+        if(match MATCHES "${nameOfMatch}")
+            list(APPEND names "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    set(${outNames} ${names} PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
     "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/tests/*.h" "${SOURCE_DIR}/tests/*.cpp")
 list(SORT sources)
@@ -64,9 +104,48 @@ set(problems)
 # types.
 list(REMOVE_ITEM sources "src/input/gameactions/GameActionType.h")
 foreach(source IN LISTS sources)
-    file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "${anyRule}")
+    file(READ "${SOURCE_DIR}/${source}" content)
+
+    # The names this file keeps a type in, and those it keeps a type's
+    # number in.
+    matched_names("${typeDeclaration}" "^[A-Za-z]+[ \t&]+([A-Za-z_][A-Za-z0-9_]*)" content declared)
+    matched_names("${typeSetting}" "^([A-Za-z_][A-Za-z0-9_]*)" content assigned)
+    set(typeNames ${declared} ${assigned})
+    matched_names("${typeVariable}" "^([A-Za-z_][A-Za-z0-9_]*)" content typeVariables)
+    list(REMOVE_DUPLICATES typeNames)
+    list(REMOVE_DUPLICATES typeVariables)
+
+    set(fileRules ${rules})
+    set(readLines "${named}")
+    if(typeNames)
+        list(JOIN typeNames "|" names)
+        list(APPEND fileRules
+            "${numberCast}[ \t]*(${names})[ \t]*\\)"
+            "(${integerCast})[ \t]*(${names})[ \t]*[)}]"
+            "\\([ \t]*(std::)?${integer}[ \t]*\\)[ \t]*\\(?[ \t]*(${names})([^A-Za-z0-9_(]|$)")
+        string(APPEND readLines "|${names}")
+    endif()
+    if(typeVariables)
+        list(JOIN typeVariables "|" names)
+        list(APPEND fileRules
+            "(^|[^A-Za-z0-9_.>])(${names})[ \t]*(==|!=|<=|>=|<|>)[ \t]*${number}"
+            "[0-9][ \t]*(==|!=|<=|>=|<|>)[ \t]*(${names})([^A-Za-z0-9_(]|$)")
+        string(APPEND readLines "|${names}")
+    endif()
+
+    file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "${readLines}")
     foreach(line IN LISTS lines)
         if(line MATCHES "^[ \t]*//")
+            continue()
+        endif()
+        set(matched FALSE)
+        foreach(rule IN LISTS fileRules)
+            if(line MATCHES "${rule}")
+                set(matched TRUE)
+                break()
+            endif()
+        endforeach()
+        if(NOT matched)
             continue()
         endif()
         # A semicolon would split the line into two entries of the list.
@@ -75,7 +154,6 @@ foreach(source IN LISTS sources)
         list(APPEND problems "${source}: ${line}")
     endforeach()
 
-    file(READ "${SOURCE_DIR}/${source}" content)
     string(REGEX MATCHALL "${intVector}" lists "${content}")
     string(REGEX MATCHALL "${intArray}" arrays "${content}")
     list(APPEND lists ${arrays})
@@ -94,12 +172,6 @@ foreach(source IN LISTS sources)
     if(NOT content MATCHES "gameActionTypeNumber\\(" OR NOT content MATCHES "case[ \t]+[0-9]")
         continue()
     endif()
-    set(typeVariables)
-    string(REGEX MATCHALL "${typeVariable}" settings "${content}")
-    foreach(setting IN LISTS settings)
-        string(REGEX MATCH "^[A-Za-z_][A-Za-z0-9_]*" name "${setting}")
-        list(APPEND typeVariables "${name}")
-    endforeach()
     # Each switch in turn: the case labels of its own block, not of blocks
     # nested in it, are the values of its condition.
     set(rest "${content}")
@@ -130,7 +202,7 @@ foreach(source IN LISTS sources)
                 if(depth EQUAL 0)
                     break()
                 endif()
-            elseif(depth EQUAL 1 AND token MATCHES "^case[ \t]+[0-9]+[ \t]*:$")
+            elseif(depth EQUAL 1 AND token MATCHES "^case[ \t]+[0-9][0-9A-Fa-fxXuUlL']*[ \t]*:$")
                 list(APPEND problems "${source}: ${token} in switch (${condition})")
             endif()
         endforeach()
@@ -144,6 +216,7 @@ if(problems)
         "  ${listed}\n"
         "Use the name from src/input/gameactions/GameActionType.h or inputhandling/mouse/MouseContext.h (add it "
         "there if it is new), TGameActionTypes for a list of types, and gameActionTypeNumber where a number must "
-        "leave the code.")
+        "leave the code. A name a file keeps a type in counts as one in the whole file: give a number another "
+        "name.")
 endif()
 message(STATUS "Every game-action type and mouse context in src/ and tests/ is written by its name.")

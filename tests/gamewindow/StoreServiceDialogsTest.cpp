@@ -2,6 +2,7 @@
 // change of the main character. Both only confirm a choice; the store goes on.
 #include "store/view/TCharacterWorldTransferDialogController.h"
 #include "store/view/TMainCharacterChangeDialogController.h"
+#include "support/TableTranslator.h"
 #include "support/TestText.h"
 
 #include <QCoreApplication>
@@ -63,17 +64,16 @@ INSTANTIATE_TEST_SUITE_P(Hindrances, WorldTransferHindranceTest,
             "characterworldtransfer_coin_offers" }));
 
 // The patterns of the world names, so that the filled places can be seen.
-class TWorldNameTranslator : public QTranslator {
+class TWorldNameTranslator : public dravo::test::TTableTranslator {
 public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
+    TWorldNameTranslator()
+        : TTableTranslator({ { "characterworldtransfer_world_name", "%1 [%2]" },
+              { "characterworldtransfer_world_name_detail", "%1 [%2] %3" },
+              { "characterworldtransfer_world_premium", "premium" },
+              { "characterworldtransfer_world_premium_and_locked", "premium+locked" },
+              { "characterworldtransfer_world_locked", "locked" }, { "world_pvp_open", "open" },
+              { "world_pvp_hardcore", "hardcore" }, { "dummy_unknown", "unknown" } })
     {
-        static const QHash<QString, QString> texts { { "characterworldtransfer_world_name", "%1 [%2]" },
-            { "characterworldtransfer_world_name_detail", "%1 [%2] %3" },
-            { "characterworldtransfer_world_premium", "premium" },
-            { "characterworldtransfer_world_premium_and_locked", "premium+locked" },
-            { "characterworldtransfer_world_locked", "locked" }, { "world_pvp_open", "open" },
-            { "world_pvp_hardcore", "hardcore" }, { "dummy_unknown", "unknown" } };
-        return texts.value(QString::fromLatin1(sourceText));
     }
 };
 

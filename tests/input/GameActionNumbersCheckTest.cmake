@@ -8,54 +8,60 @@ if(NOT CMAKE_MODULES_DIR OR NOT WORK_DIR)
     message(FATAL_ERROR "CMAKE_MODULES_DIR and WORK_DIR must be set")
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
+# A semicolon of its own: one written as \; in a quoted argument would stay
+# escaped in the file.
+string(ASCII 59 semicolon)
 
 # A tree that names its types and contexts where code steps out of the
 # enums: lists of types, numbers of types for a text, a switch over such a
-# number, a value probed by a cast of a variable; and numbers that are no type
-# at all: a list of lengths, an array of categories, the case labels of a
-# switch over something else, also one nested in a switch over a type's
-# number, and a number in a comment.
+# number and one compared with a named type, a value probed by a cast of a
+# variable; and numbers that are no type at all: a list of lengths, an array
+# of categories, casts of other values, the case labels of a switch over
+# something else, also one nested in a switch over a type's number, and a
+# number in a comment.
 function(make_tree root)
     file(WRITE "${root}/src/input/gameactions/GameActionType.h"
-        "enum class EGameActionType : int { ContextMenuSeparator = 1, Use = 3, OpenPreyDialog = 83 }\;\n"
-        "class TGameActionTypes { std::vector<EGameActionType> m_types\; }\;\n")
+        "enum class EGameActionType : int { ContextMenuSeparator = 1, Use = 3, OpenPreyDialog = 83 }${semicolon}\n"
+        "class TGameActionTypes { std::vector<EGameActionType> m_types${semicolon} }${semicolon}\n")
     file(WRITE "${root}/src/chat/TChatController.cpp"
-        "constexpr int SavedChannelMessageMode = 30\;\n"
+        "constexpr int SavedChannelMessageMode = 30${semicolon}\n"
         "const TGameActionTypes TabContextMenuLayout = { input::EGameActionType::Use,\n"
-        "    input::EGameActionType::ContextMenuSeparator, input::EGameActionType::OpenPreyDialog }\;\n"
-        "const std::vector<int> TabContextMenuLayout = { gameActionTypeNumber(input::EGameActionType::Use) }\;\n"
-        "const std::vector<int> lengths { 7, 14, 30 }\;\n"
-        "constexpr std::array<int, 3> DepotSearchCategories { 1, 2, 29 }\;\n"
-        "constexpr int pageSizes[] = { 10, 20 }\;\n"
-        "const std::vector<EVocation> vocations { EVocation::Knight }\;\n"
+        "    input::EGameActionType::ContextMenuSeparator, input::EGameActionType::OpenPreyDialog }${semicolon}\n"
+        "const std::vector<int> TabContextMenuLayout = { gameActionTypeNumber(input::EGameActionType::Use) }${semicolon}\n"
+        "const std::vector<int> lengths { 7, 14, 30 }${semicolon}\n"
+        "constexpr std::array<int, 3> DepotSearchCategories { 1, 2, 29 }${semicolon}\n"
+        "constexpr int pageSizes[] = { 10, 20 }${semicolon}\n"
+        "const std::vector<EVocation> vocations { EVocation::Knight }${semicolon}\n"
         "// TGameActionSimple(306) opened the wheel before it had a name\n"
-        "const auto *pLook = static_cast<const TGameActionLook *>(pAction.get())->getActionType()\;\n"
-        "const auto type = std::dynamic_pointer_cast<TGameActionLook>(pAction)->getActionType()\;\n"
-        "const auto probed = static_cast<EGameActionType>(number)\;\n"
-        "const int after = gameActionTypeNumber(type) + 1\;\n"
-        "qWarning() << QStringLiteral(\"Unknown Game Action (%1)\").arg(gameActionTypeNumber(type))\;\n"
+        "const auto *pLook = static_cast<const TGameActionLook *>(pAction.get())->getActionType()${semicolon}\n"
+        "const auto type = std::dynamic_pointer_cast<TGameActionLook>(pAction)->getActionType()${semicolon}\n"
+        "const auto probed = static_cast<EGameActionType>(number)${semicolon}\n"
+        "const int after = gameActionTypeNumber(type) + 1${semicolon}\n"
+        "const int shown = static_cast<int>(m_mode) + int(lengths.size()) + (int) m_count${semicolon}\n"
+        "const bool used = number == gameActionTypeNumber(input::EGameActionType::Use) && m_mode > 2${semicolon}\n"
+        "qWarning() << QStringLiteral(\"Unknown Game Action (%1)\").arg(gameActionTypeNumber(type))${semicolon}\n"
         "void TChatController::handleGameAction(std::shared_ptr<IGameAction> pGameAction)\n"
         "{\n"
-        "    const int number = gameActionTypeNumber(pGameAction->getActionType())\;\n"
+        "    const int number = gameActionTypeNumber(pGameAction->getActionType())${semicolon}\n"
         "    switch (number) {\n"
         "    case gameActionTypeNumber(input::EGameActionType::Use): {\n"
         "        switch (m_mode) {\n"
         "        case 2:\n"
-        "            break\;\n"
+        "            break${semicolon}\n"
         "        }\n"
-        "        break\;\n"
+        "        break${semicolon}\n"
         "    }\n"
         "    }\n"
         "    switch (m_mode) {\n"
         "    case 4:\n"
-        "        break\;\n"
+        "        break${semicolon}\n"
         "    }\n"
         "}\n")
     file(WRITE "${root}/tests/chat/ChatTest.cpp"
-        "EXPECT_EQ(published(0)->getActionType(), dravo::input::EGameActionType::Use)\;\n"
-        "EXPECT_EQ(actionTypes(), (TGameActionTypes { dravo::input::EGameActionType::Use }))\;\n"
-        "EXPECT_EQ(types, (std::vector<int> { 20, 255, 20 }))\;\n"
-        "EXPECT_EQ(mapper.findMouseActionTypeList(EMouseContext::Minimap, 1, 0), TGameActionTypes {})\;\n")
+        "EXPECT_EQ(published(0)->getActionType(), dravo::input::EGameActionType::Use)${semicolon}\n"
+        "EXPECT_EQ(actionTypes(), (TGameActionTypes { dravo::input::EGameActionType::Use }))${semicolon}\n"
+        "EXPECT_EQ(types, (std::vector<int> { 20, 255, 20 }))${semicolon}\n"
+        "EXPECT_EQ(mapper.findMouseActionTypeList(EMouseContext::Minimap, 1, 0), TGameActionTypes {})${semicolon}\n")
 endfunction()
 
 # Each case is a file, a line or block written into it with a type or a
@@ -74,17 +80,31 @@ set(plantedCases
     "${test}=>mapper.getDefaultMouseGameAction(static_cast<EMouseContext>(6), 1, 0, actions)=>"
     "${test}=>mapper.getDefaultMouseGameAction(EMouseContext(4), 2, 0, actions)=>"
     "${chat}=>publish((dravo::input::EGameActionType) 34)=>"
+    "${chat}=>findGameActionOfType(actions, EGameActionType {})=>"
+    "${test}=>mapper.getDefaultMouseGameAction(input::EMouseContext(), 1, 0, actions)=>"
+    "${chat}=>input::EGameActionType m_pendingType = {}=>"
     "${chat}=>const int type = static_cast<int>(pAction->getActionType())=>"
+    "${chat}=>qWarning() << int(pGameAction->getActionType())=>"
+    "${chat}=>message.set_kind((int) input::EGameActionType::Use)=>"
+    "${test}=>EXPECT_EQ(row.context, std::uint8_t(EMouseContext::ChatTab))=>"
+    "${test}=>EXPECT_EQ(static_cast<int>(EMouseContext::Minimap), 6)=>"
+    "${chat}=>message.set_kind(static_cast<std::underlying_type_t<input::EGameActionType>>(type))=>"
+    "${chat}=>switch (static_cast<int>(type)) {\n    case 91:\n        onFloorUp()=>switch (static_cast<int>(type)) {"
+    "${test}=>void expectContext(EMouseContext context)\n{\n    EXPECT_EQ(int(context), 6)=>EXPECT_EQ(int(context), 6)"
+    "${chat}=>message.set_kind((unsigned) type)=>"
     "${chat}=>message.set_kind(static_cast<int>(input::EGameActionType::Use))=>"
     "${chat}=>if (gameActionTypeNumber(pAction->getActionType()) != 2) {=>"
     "${chat}=>if (42 == input::gameActionTypeNumber(type)) {=>"
     "${test}=>EXPECT_EQ(gameActionTypeNumber(published(0)->getActionType()), 129)=>"
     "${test}=>EXPECT_EQ(34, dravo::input::gameActionTypeNumber(pGameAction->getActionType()))=>"
+    "${chat}=>if (number == 83) {=>"
+    "${chat}=>if (90 <= number) {=>"
     "${chat}=>constexpr int ContextMenuLayout[] = { 87, 88,\n    90 }=>int ContextMenuLayout[] = { 87, 88, 90 }"
     "${chat}=>const std::array<int, 2> ObjectMenuActionTypes { 9, 11 }=>std::array<int, 2> ObjectMenuActionTypes { 9, 11 }"
     "${chat}=>const std::vector<int> TChatChannelController::ContextMenuLayout = { 45, 62, 124,\n    1, 60 }=>std::vector<int> TChatChannelController::ContextMenuLayout = { 45, 62, 124, 1, 60 }"
     "${test}=>EXPECT_EQ(typesOf(actions),\n        (std::vector<int> { 228, 228 }))=>std::vector<int> { 228, 228 }"
     "${chat}=>void TMinimapController::handleGameAction(std::shared_ptr<IGameAction> pAction)\n{\n    switch (gameActionTypeNumber(pAction->getActionType())) {\n    case 91:\n        onFloorUp()=>case 91: in switch (gameActionTypeNumber(pAction->getActionType()))"
+    "${chat}=>switch (number) {\n    case 0x5B:\n        onFloorUp()=>case 0x5B: in switch (number)"
     "${test}=>void TOptions::handleGameAction(std::shared_ptr<IGameAction> pGameAction)\n{\n    const auto actionType = input::gameActionTypeNumber(pGameAction->getActionType())\n    switch (actionType) {\n    case gameActionTypeNumber(input::EGameActionType::Use):\n        break\n    case 312:\n        restart()=>case 312: in switch (actionType)"
     "${chat}=>void TForge::handleGameAction(std::shared_ptr<IGameAction> pAction)\n{\n    switch (gameActionTypeNumber(pAction->getActionType())) {\n    case gameActionTypeNumber(input::EGameActionType::Use): {\n        switch (m_page) {\n        case 1:\n            break\n        }\n        break\n    }\n    case 285:\n        open()=>case 285: in switch (gameActionTypeNumber(pAction->getActionType()))")
 

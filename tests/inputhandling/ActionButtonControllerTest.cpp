@@ -6,6 +6,7 @@
 #include "inputhandling/actionbars/TActionButtonController.h"
 #include "network/ManualClock.h"
 #include "shared/imageprovider/CooldownPie.h"
+#include "support/TableTranslator.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -236,17 +237,16 @@ TEST_F(ActionButtonControllerTest, PressingPublishesTheButtonTrigger)
 }
 
 // Just the texts the tooltip test needs, with their placeholders.
-class TTooltipTranslator : public QTranslator {
+class TTooltipTranslator : public dravo::test::TTableTranslator {
 public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
+    TTooltipTranslator()
+        : TTableTranslator({
+              { "actionbar_button_identifier", "Button %1.%2" },
+              { "actionbar_tooltip_use_object", "Use %1" },
+              { "actionbar_tooltip_text_action", "Say %1" },
+              { "actionbar_tooltip_object_name_with_tier", "%1 (tier %2)" },
+          })
     {
-        static const QHash<QString, QString> patterns {
-            { "actionbar_button_identifier", "Button %1.%2" },
-            { "actionbar_tooltip_use_object", "Use %1" },
-            { "actionbar_tooltip_text_action", "Say %1" },
-            { "actionbar_tooltip_object_name_with_tier", "%1 (tier %2)" },
-        };
-        return patterns.value(QString::fromLatin1(sourceText));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "shared/textformatting/DurationFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 #include "shared/textformatting/ShortenedText.h"
+#include "support/TableTranslator.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -19,25 +20,22 @@ using namespace dravo::shared;
 
 // Translations whose placeholders stand in a recognisable order, so a row
 // shows both which identifier was used and which value went to which place.
-class TDurationTranslator : public QTranslator {
+class TDurationTranslator : public dravo::test::TTableTranslator {
 public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
+    TDurationTranslator()
+        : TTableTranslator({
+              { "time_hours_and_minutes", "%1 hours %2 minutes" },
+              { "time_minutes_short", "%1min" },
+              { "time_hours_and_minutes_short", "%1h %2min" },
+              { "time_days_hours_and_minutes_short", "%1d %2h %3min" },
+              { "time_second_short", "%1s" },
+              { "time_minutes_and_seconds_short", "%1min %2s" },
+              { "time_minutes", "%1 minutes" },
+              { "time_second", "%1 second" },
+              { "time_seconds_plural", "%1 seconds" },
+          })
     {
-        static const QHash<QString, QString> patterns {
-            { "time_hours_and_minutes", "%1 hours %2 minutes" },
-            { "time_minutes_short", "%1min" },
-            { "time_hours_and_minutes_short", "%1h %2min" },
-            { "time_days_hours_and_minutes_short", "%1d %2h %3min" },
-            { "time_second_short", "%1s" },
-            { "time_minutes_and_seconds_short", "%1min %2s" },
-            { "time_minutes", "%1 minutes" },
-            { "time_second", "%1 second" },
-            { "time_seconds_plural", "%1 seconds" },
-        };
-        return patterns.value(QString::fromLatin1(sourceText));
     }
-
-    bool isEmpty() const override { return false; }
 };
 
 struct FormatCase {

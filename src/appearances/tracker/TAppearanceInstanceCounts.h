@@ -11,11 +11,11 @@ namespace dravo::appearances {
 // The live instances of every appearance type, one counter per category and
 // type id, made in blocks on first use and kept to the end. Every thing the
 // map makes and drops is counted, nearly always on the one thread that counts
-// (the tracker's), which changes its counts with plain loads and stores: a
-// read-modify-write on every thing made and dropped took a quarter of a
-// scroll. What other threads make and end goes into a second, atomic count of
-// the type, which the counting thread folds into its own; a type's live
-// instances are the first count less the second.
+// (the tracker's), which changes its counts with plain loads and stores: an
+// atomic read-modify-write on every thing made and dropped costs a quarter
+// of a scroll. What other threads make and end goes into a second, atomic
+// count of the type, which the counting thread folds into its own; a type's
+// live instances are the first count less the second.
 class TAppearanceInstanceCounts {
 public:
     TAppearanceInstanceCounts() = default;

@@ -10,7 +10,7 @@ namespace dravo::appearances {
 
 // Keeps the blocks of ended instances (and of their animators) for the next
 // ones the same thread makes: a map message ends and makes a thing for every
-// object of a row of fields, and the heap's own free lists took a quarter of
+// object of a row of fields, and the heap's own free lists cost a quarter of
 // applying it. One stack of blocks per size class (a step of 16 bytes, up to
 // 256) and thread; a block ended on another thread than the one that made it
 // joins that thread's stacks. A thread keeps at most MaximumKeptBytes and

@@ -334,9 +334,9 @@ void TGameClient::completeUserInterface()
     m_UserInterfaceComplete = true;
     if (m_pMainWindow != nullptr)
         m_pMainWindow->removeEventFilter(this);
-    // The start screen's panels join the login form, and ask for their hint,
-    // live numbers and boosted creature: the game window showed the start
-    // screen before it had them. The first request starts the network stack.
+    // The start screen's panels are made after the start screen first shows:
+    // they join the login form now and ask for their hint, live numbers and
+    // boosted creature. The first request starts the network stack.
     m_pGameWindowController->setStartScreenController(m_pStartScreenController.get());
     m_pStartScreenController->onStartScreenShown();
     // Its programs would compete with the login form's first frame; the

@@ -29,8 +29,8 @@ QString TGameClient::operatingSystemWarning() const
 
 void TGameClient::publishStartSoundTrigger()
 {
-    // The game window showed the start screen before its actions were
-    // routed: the start screen's music is asked for here.
+    // The game window shows the start screen before its actions are routed,
+    // so the start screen's music is asked for once they are.
     emit publishGameAction(std::make_shared<input::TGameActionSoundTrigger>(std::any(true)));
 }
 

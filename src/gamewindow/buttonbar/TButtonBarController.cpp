@@ -315,11 +315,11 @@ void TButtonBarController::handleGameAction(std::shared_ptr<input::IGameAction> 
 {
     if (!pGameAction)
         return;
-    const auto type = pGameAction->getActionType();
-    if (type != input::EGameActionType::DailyRewardReady &&
-        type != input::EGameActionType::DailyRewardNotReady)
+    const auto actionType = pGameAction->getActionType();
+    if (actionType != input::EGameActionType::DailyRewardReady &&
+        actionType != input::EGameActionType::DailyRewardNotReady)
         return;
-    const bool highlight = type == input::EGameActionType::DailyRewardReady;
+    const bool highlight = actionType == input::EGameActionType::DailyRewardReady;
     if (highlight == m_HighlightRewardWall)
         return;
     m_HighlightRewardWall = highlight;
@@ -357,8 +357,8 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
         connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
             &TButtonBarController::onSidebarPanelsOptionsChanged));
     // The character's file is read after the session came and its loading
-    // emits no change of the panel options; without this the bar kept the
-    // previous character's folding until some other panel option changed.
+    // emits no change of the panel options: the bar takes this character's
+    // folding as soon as it is read.
     if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
         m_SessionConnections.add(connect(pConfiguration.get(),
             &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,

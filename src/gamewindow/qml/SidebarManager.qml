@@ -4,8 +4,7 @@ import "qrc:/qmlcomponents"
 
 // The two buttons that add a sidebar next to the map or remove the one
 // closest to it, on one side of the window. Their signs fill the small
-// buttons: within the style's padding there was no room to draw them, and
-// the buttons showed as blank squares.
+// buttons, without the style's padding, which leaves them no room to draw.
 Column {
     id: root
 

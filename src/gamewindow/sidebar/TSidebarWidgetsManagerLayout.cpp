@@ -157,10 +157,9 @@ void TSidebarWidgetsManager::onClosingWidgetsToMakeRoom(
 }
 
 // The sidebar that had to close them gives them their rows and heights back,
-// as far as the room the widget left holds them, top down: the battle list
-// and the VIP list that Alma's trade closed stayed closed after it, although
-// they had stood there before. A widget the player opened again meanwhile
-// stays as it is.
+// as far as the room the widget left holds them, top down: making room for a
+// widget is never a lasting choice the player made. A widget the player
+// opened again meanwhile stays as it is.
 void TSidebarWidgetsManager::onRoomLeftByAWidget(TSidebarID SidebarId, int Room)
 {
     if (m_Restoring)

@@ -35,9 +35,8 @@ void TMinimapVisibleArea::connectToCharacterConfiguration(
         connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
             &TMinimapVisibleArea::restoreZoomLevelFromOptions));
     // The character's file is read once the player creature is known, after
-    // the session came, and loading emits no change of the options: without
-    // this the panel kept the default zoom until some other panel option
-    // changed and the stored zoom jumped in.
+    // the session came, and loading emits no change of the options: the
+    // character's stored zoom applies as soon as it is read.
     m_ConnectionManager.add(connect(m_pCharacterConfigurationManager.get(),
         &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
         &TMinimapVisibleArea::restoreZoomLevelFromOptions));

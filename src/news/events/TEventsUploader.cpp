@@ -112,8 +112,8 @@ TEventsUploader::TEventsUploader(std::shared_ptr<::shared::TJsonDocumentHttpPost
     , m_pReadingPool(std::make_shared<QThreadPool>())
 {
     qRegisterMetaType<EventList>();
-    // A schedule may be as large as a reply may be: 32 MiB of markup took the
-    // interface seconds to read.
+    // Replies are read off the interface's thread, one at a time: a schedule
+    // may be as large as a reply may be, and 32 MiB of markup take seconds.
     m_pReadingPool->setMaxThreadCount(1);
     readRepliesOn(m_pReadingPool);
     connect(this, &TJsonDocumentUploaderBase::finished, this, &TEventsUploader::onFinished);

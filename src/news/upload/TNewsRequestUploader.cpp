@@ -37,7 +37,8 @@ TNewsRequestUploader::TNewsRequestUploader(std::shared_ptr<::shared::TJsonDocume
     , m_Url(std::move(url))
     , m_pStorage(std::move(pStorage))
 {
-    // A reply of a thousand news took the interface five seconds to read.
+    // Replies are read off the interface's thread, one at a time: a reply of
+    // a thousand news takes seconds to read.
     m_pReadingPool->setMaxThreadCount(1);
     readRepliesOn(m_pReadingPool);
     connect(this, &TJsonDocumentUploaderBase::finished, this, &TNewsRequestUploader::onFinished);

@@ -117,8 +117,6 @@ void TPreyHuntingTasksPageController::hideDialogTab()
     m_pConfirmationDialog->closeDialog();
 }
 
-void TPreyHuntingTasksPageController::handleGameAction(std::shared_ptr<input::IGameAction>) { }
-
 void TPreyHuntingTasksPageController::confirm(
     const QString &caption, const QString &text, std::function<void()> accepted)
 {

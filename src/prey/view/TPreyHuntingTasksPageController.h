@@ -52,13 +52,11 @@ public:
     gamewindow::TMessageDialogController &confirmationDialog() const { return *m_pConfirmationDialog; }
 
 signals:
-    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void pricesChanged();
 
 public slots:
     void showDialogTab() override;
     void hideDialogTab() override;
-    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 private slots:
     void onConfirmListReroll(dravo::prey::TPreyHuntingTaskID SlotID);

@@ -179,8 +179,6 @@ void TPreyPreyPageController::hideDialogTab()
     closeConfirmations();
 }
 
-void TPreyPreyPageController::handleGameAction(std::shared_ptr<input::IGameAction>) { }
-
 void TPreyPreyPageController::getMorePreyWildcardsClicked()
 {
     emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(preyWildcardOffers()));

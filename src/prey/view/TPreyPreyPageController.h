@@ -86,12 +86,10 @@ signals:
     void bonusRerollTooExpensiveChanged();
     void choosePreyPriceChanged();
     void choosePreyTooExpensiveChanged();
-    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 public slots:
     void showDialogTab() override;
     void hideDialogTab() override;
-    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void getMorePreyWildcardsClicked();
     void onRequestBonusReroll(dravo::prey::TPreyId PreyId);
     void onRequestListReroll(dravo::prey::TPreyId PreyId);

@@ -5,8 +5,7 @@ import QtQuick.Controls.impl 2.15
 
 // A control's picture and text, laid out as the style's own label lays them
 // out but with the text read as plain text: the style's label reads a text
-// that looks like markup as markup, so that a name from a server with tags
-// in it was drawn in the server's fonts and colours.
+// that looks like markup as markup, and a name from a server may hold tags.
 Item {
     id: root
 

@@ -4,11 +4,10 @@ import "qrc:/qmlcomponents"
 
 // The amount on the scale a trader's counts need: the first fifty pieces
 // one by one over the left half, the rest up to the largest amount ever
-// faster over the right half, a tenth of their span at its middle. On a
-// straight scale a few pieces of hundreds sat at the far left, where the
-// handle showed no amount the player could tell from none. What the
-// slider shows is its target, held inside its limits; a drag sets the
-// target in steps that grow with the amount.
+// faster over the right half, a tenth of their span at its middle, so that
+// a few pieces of hundreds are not pressed against none at the far left.
+// What the slider shows is its target, held inside its limits; a drag sets
+// the target in steps that grow with the amount.
 Item {
     id: scale
 

@@ -9,6 +9,26 @@
 
 namespace shared {
 
+namespace {
+
+// Takes the first entry of a queue the mutex guards. An empty queue clears
+// the flag that it is being worked through, under the same lock, so that the
+// next entry queued starts the work again.
+template<typename TEntry>
+bool takeFirst(std::mutex &mutex, std::deque<TEntry> &queue, bool &working, TEntry &first)
+{
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (queue.empty()) {
+        working = false;
+        return false;
+    }
+    first = std::move(queue.front());
+    queue.pop_front();
+    return true;
+}
+
+} // namespace
+
 TPlayerFileWriter::TPlayerFileWriter(QObject *pParent)
     : QObject(pParent)
 {
@@ -59,15 +79,8 @@ void TPlayerFileWriter::runWaitingJobs()
 {
     for (;;) {
         TQueuedJob job;
-        {
-            const std::lock_guard<std::mutex> lock(m_Mutex);
-            if (m_Waiting.empty()) {
-                m_Running = false;
-                return;
-            }
-            job = std::move(m_Waiting.front());
-            m_Waiting.pop_front();
-        }
+        if (!takeFirst(m_Mutex, m_Waiting, m_Running, job))
+            return;
         std::function<void()> answer;
         try {
             answer = job.job();
@@ -92,15 +105,8 @@ void TPlayerFileWriter::giveAnswers()
 {
     for (;;) {
         TAnswer answer;
-        {
-            const std::lock_guard<std::mutex> lock(m_Mutex);
-            if (m_Answers.empty()) {
-                m_AnswersPosted = false;
-                return;
-            }
-            answer = std::move(m_Answers.front());
-            m_Answers.pop_front();
-        }
+        if (!takeFirst(m_Mutex, m_Answers, m_AnswersPosted, answer))
+            return;
         if (answer.pReceiver)
             answer.answer();
     }

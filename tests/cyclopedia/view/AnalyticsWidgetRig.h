@@ -22,6 +22,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/TMockGameSession.h"
+#include "support/TableTranslator.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -33,28 +34,25 @@
 
 // The texts with arguments that the analytics widgets put together; every
 // other id stands for itself. The export's file name carries a separator.
-class TAnalyticsTestTranslator : public QTranslator {
+class TAnalyticsTestTranslator : public dravo::test::TTableTranslator {
 public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
+    TAnalyticsTestTranslator()
+        : TTableTranslator({
+              { "subentry_prefix", "- %1" },
+              { "huntinganalyser_item", "%1 %2" },
+              { "huntinganalyser_monster", "%1 %2" },
+              { "huntinganalyser_session_time", "Session: %1 - %2" },
+              { "huntinganalyser_session_export_file_name", "hunting/session_%1.%2" },
+              { "huntinganalyser_session_saved", "saved %1" },
+              { "save_file_failed", "failed %1" },
+              { "damageinput_other_damage_source", "something" },
+              { "time_minutes_short", "%1m" },
+              { "time_hours_and_minutes_short", "%1h %2m" },
+              { "progress_xp_needed_for_next_level", "%1 needed" },
+              { "progress_percent_to_next_level", "%1% to go" },
+          })
     {
-        static const QHash<QString, QString> patterns {
-            { "subentry_prefix", "- %1" },
-            { "huntinganalyser_item", "%1 %2" },
-            { "huntinganalyser_monster", "%1 %2" },
-            { "huntinganalyser_session_time", "Session: %1 - %2" },
-            { "huntinganalyser_session_export_file_name", "hunting/session_%1.%2" },
-            { "huntinganalyser_session_saved", "saved %1" },
-            { "save_file_failed", "failed %1" },
-            { "damageinput_other_damage_source", "something" },
-            { "time_minutes_short", "%1m" },
-            { "time_hours_and_minutes_short", "%1h %2m" },
-            { "progress_xp_needed_for_next_level", "%1 needed" },
-            { "progress_percent_to_next_level", "%1% to go" },
-        };
-        return patterns.value(QString::fromLatin1(sourceText));
     }
-
-    bool isEmpty() const override { return false; }
 };
 
 // A session whose character configuration holds the analytics storages,

@@ -14,6 +14,7 @@
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "qmlcomponents/valuetypes/TOutfitQmlModel.h"
+#include "support/TableTranslator.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
@@ -39,22 +40,19 @@ public:
 };
 
 // The durations and the menu text with their arguments.
-class TTrackerTestTranslator : public QTranslator {
+class TTrackerTestTranslator : public dravo::test::TTableTranslator {
 public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
+    TTrackerTestTranslator()
+        : TTableTranslator({
+              { "time_second_short", "%1s" },
+              { "time_minutes_and_seconds_short", "%1m %2s" },
+              { "time_minutes_short", "%1m" },
+              { "time_hours_and_minutes_short", "%1h %2m" },
+              { "time_days_hours_and_minutes_short", "%1d %2h %3m" },
+              { "bestiary_tracker_stop_tracking", "stop %1" },
+          })
     {
-        static const QHash<QString, QString> patterns {
-            { "time_second_short", "%1s" },
-            { "time_minutes_and_seconds_short", "%1m %2s" },
-            { "time_minutes_short", "%1m" },
-            { "time_hours_and_minutes_short", "%1h %2m" },
-            { "time_days_hours_and_minutes_short", "%1d %2h %3m" },
-            { "bestiary_tracker_stop_tracking", "stop %1" },
-        };
-        return patterns.value(QString::fromLatin1(sourceText));
     }
-
-    bool isEmpty() const override { return false; }
 };
 
 class TrackerWidgetsTest : public TAnalyticsWidgetRig {

@@ -17,6 +17,7 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "support/GeneratedAppearances.h"
 #include "support/TMockGameSession.h"
+#include "support/TableTranslator.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -280,20 +281,18 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
 }
 
 // The texts that put the result's costs together; every other id stands for itself.
-class TCostTranslator : public QTranslator {
+class TCostTranslator : public dravo::test::TTableTranslator {
 public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
+    TCostTranslator()
+        : TTableTranslator({
+              { "exaltation_result_paid", "paid %1" },
+              { "exaltation_result_paid_gold", "%1 gold" },
+              { "exaltation_result_paid_dust", "%1 dust" },
+              { "exaltation_result_paid_core", "1 core" },
+              { "exaltation_result_paid_cores", "%1 cores" },
+          })
     {
-        static const QHash<QString, QString> patterns {
-            { "exaltation_result_paid", "paid %1" },
-            { "exaltation_result_paid_gold", "%1 gold" },
-            { "exaltation_result_paid_dust", "%1 dust" },
-            { "exaltation_result_paid_core", "1 core" },
-            { "exaltation_result_paid_cores", "%1 cores" },
-        };
-        return patterns.value(QString::fromLatin1(sourceText));
     }
-    bool isEmpty() const override { return false; }
 };
 
 // Below the outcome the result tells what it cost: the item used up, lost

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TableTranslator.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QTranslator>
@@ -8,25 +10,20 @@ namespace dravo::imbuing::test {
 
 // The English texts of the imbuing ids the tests read, installed while an
 // instance lives; every other id reads as itself.
-class TImbuingTestTranslation : public QTranslator {
+class TImbuingTestTranslation : public dravo::test::TInstalledTableTranslator {
 public:
-    TImbuingTestTranslation() { QCoreApplication::installTranslator(this); }
-    ~TImbuingTestTranslation() override { QCoreApplication::removeTranslator(this); }
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *sourceText, const char *, int) const override
+    TImbuingTestTranslation()
+        : TInstalledTableTranslator({
+              { "imbuing_confirm_imbuing_text", "Imbue with %1 at %2% for %3 gold?" },
+              { "imbuing_confirm_clearing_text", "Clear for %1 gold: %2?" },
+              { "imbuing_resource_count", "%1/%2" },
+              { "imbuing_premium_mark", " (premium)" },
+              { "imbuing_nothing_available", "Nothing to imbue." },
+              { "time_minutes_short", "%1min" },
+              { "time_hours_and_minutes_short", "%1h %2min" },
+              { "time_days_hours_and_minutes_short", "%1d %2h %3min" },
+          })
     {
-        static const QHash<QString, QString> texts {
-            { "imbuing_confirm_imbuing_text", "Imbue with %1 at %2% for %3 gold?" },
-            { "imbuing_confirm_clearing_text", "Clear for %1 gold: %2?" },
-            { "imbuing_resource_count", "%1/%2" },
-            { "imbuing_premium_mark", " (premium)" },
-            { "imbuing_nothing_available", "Nothing to imbue." },
-            { "time_minutes_short", "%1min" },
-            { "time_hours_and_minutes_short", "%1h %2min" },
-            { "time_days_hours_and_minutes_short", "%1d %2h %3min" },
-        };
-        return texts.value(QString::fromLatin1(sourceText));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "shared/textformatting/DateTimeFormatting.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "support/TMockGameSession.h"
+#include "support/TableTranslator.h"
 #include "trade/handlers/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/storage/TCharacterTradeStorage.h"
 #include "trade/view/CharacterTradeModels.h"
@@ -45,16 +46,15 @@ QStringList column(const QAbstractItemModel &model, int role)
 }
 
 // The patterns of the dialog's lines, so that the filled places can be seen.
-class TCharacterTradeTranslator : public QTranslator {
+class TCharacterTradeTranslator : public dravo::test::TTableTranslator {
 public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
+    TCharacterTradeTranslator()
+        : TTableTranslator({ { "charactertrade_store_items_template", "%1 %2" },
+              { "charactertrade_confirmation_minimum_bid", "{#ffcc00|%1} from %2" },
+              { "charactertrade_confirmation_auction_end", "ends %1" },
+              { "charactertrade_confirmation_auction_fee", "fee %1" }, { "dummy_unknown", "unknown" },
+              { "charactertrade_character_overview_caption", "%1, %2, %3, %4" } })
     {
-        static const QHash<QString, QString> texts { { "charactertrade_store_items_template", "%1 %2" },
-            { "charactertrade_confirmation_minimum_bid", "{#ffcc00|%1} from %2" },
-            { "charactertrade_confirmation_auction_end", "ends %1" },
-            { "charactertrade_confirmation_auction_fee", "fee %1" }, { "dummy_unknown", "unknown" },
-            { "charactertrade_character_overview_caption", "%1, %2, %3, %4" } };
-        return texts.value(QString::fromLatin1(sourceText));
     }
 };
 

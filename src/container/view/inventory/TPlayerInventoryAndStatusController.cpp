@@ -151,7 +151,7 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
     }
     // The character's file is read once the player creature is known, after
     // the session came, and loading emits no change of the panel options:
-    // without this a folded inventory opened again at every login.
+    // the character's folding applies as soon as it is read.
     if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
         m_SessionConnections.add(connect(pConfiguration.get(),
             &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,

@@ -35,7 +35,7 @@ DravoSidebarWidget {
     readonly property int contentsHeight: Math.ceil((controller ? controller.numberOfFilledContainerSlots : 0)
                                                     / slotsPerRow) * cellSize + footerHeight + 4 + 6
 
-    // A window put into its sidebar before its container came stood at an
+    // A window put into its sidebar before its container comes stands at an
     // empty one's height; it takes the height of the first contents as
     // though it had come with them.
     function applyInitialHeightOfContents() {

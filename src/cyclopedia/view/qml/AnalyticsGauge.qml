@@ -3,9 +3,8 @@ import "qrc:/qmlcomponents"
 
 // A bar of a current value against a target; the waste side fills from the right.
 // Its figures read "value / target" after the label, where one is given; a
-// figure not known yet is left out, and the bar shows no text without one:
-// the experience gauge drew a bare " / 0", no value and nothing saying what
-// it was, where no caption stood beside it.
+// figure not known yet is left out, and the bar shows no text without one,
+// rather than a bare " / 0" that says neither the value nor what it is.
 Item {
     id: gauge
 

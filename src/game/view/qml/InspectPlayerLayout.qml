@@ -26,7 +26,7 @@ Item {
     readonly property var rightColumn: [2, 4, 9]
 
     // Not a required property: a delegate with one gets no modelData, and
-    // every slot showed the first entry.
+    // each slot must read the entry of its own index.
     component SlotView: Rectangle {
         property int entryIndex: -1
         readonly property QtObject entry: root.complete && entryIndex >= 0 ? root.entries[entryIndex] : null

@@ -131,8 +131,8 @@ DravoDialog {
         spacing: 12
 
         // The preview with the colours beside the check boxes of both
-        // panels: stacked, they were higher than a window of the size the
-        // client opens at leaves a dialog over the map.
+        // panels: stacked, they would be higher than a window of the size
+        // the client opens at leaves a dialog over the map.
         ColumnLayout {
             id: leftColumn
 
