@@ -1,10 +1,10 @@
 #pragma once
 
 #include "gamewindow/sidebar/SidebarTypes.h"
+#include "gamewindow/sidebar/TSidebarRoom.h"
 
 #include <QObject>
 #include <QStringList>
-#include <QVariantList>
 
 #include <vector>
 
@@ -44,18 +44,16 @@ public:
     // it had; false when the widget is not in this sidebar.
     bool returnWidgetToItsPlace(TSidebarWidgetControllerBase &widget, int row, int height, bool maximized);
 
-    // The sidebar item had to close these widgets, by their titles, as not
-    // even their headers fitted any more.
-    Q_INVOKABLE void onWidgetsClosedToMakeRoom(const QStringList &Titles)
-    {
-        emit widgetsClosedToMakeRoom(Titles);
-    }
-    // Before the sidebar item closes these widget controllers, which stood
-    // at these heights, for the room of the one it keeps in its place.
-    Q_INVOKABLE void onClosingWidgetsToMakeRoom(
-        const QVariantList &Closed, const QVariantList &Heights, QObject *pKept);
-    // A widget left the sidebar, which has that much room free below the others.
-    Q_INVOKABLE void onRoomLeftByAWidget(int Room) { emit roomLeftByAWidget(m_SidebarId, Room); }
+    // The sidebar item's room: a widget was put into its lower pane or took
+    // a height it needs again, and is kept in its place by the next check.
+    Q_INVOKABLE void onWidgetNeedsItsPlace(QObject *pWidget);
+    // The lower pane's widgets changed.
+    Q_INVOKABLE void onWidgetsChanged();
+    // Fits the shown widgets into the room: overflow is the room missing,
+    // less than zero where room is left.
+    Q_INVOKABLE void onBoundsCheck(qreal Overflow);
+    // A check that does not run forgets what happened since the last one.
+    Q_INVOKABLE void onBoundsCheckSkipped() { m_Room.takeChanges(); }
 
 signals:
     void checkBounds();
@@ -66,6 +64,9 @@ signals:
     void roomLeftByAWidget(dravo::gamewindow::TSidebarID SidebarId, int Room);
 
 private:
+    std::vector<QQuickItem *> widgetItems() const;
+    void closeForRoom(const std::vector<QQuickItem *> &shown, const TSidebarRoom::TClosing &closing);
+
     QQmlEngine *m_pEngine;
     TSidebarID m_SidebarId;
     bool m_AcceptsWidgetDrops = false;
@@ -74,6 +75,7 @@ private:
     QQuickItem *m_pSidebarItem = nullptr;
     QQuickItem *m_pUpperPane = nullptr;
     QQuickItem *m_pLowerPane = nullptr;
+    TSidebarRoom m_Room;
 };
 
 } // namespace dravo::gamewindow
