@@ -168,6 +168,7 @@ QtObject {
     readonly property color mapFrameColor: "#101010"
 
     // Sidebars, widgets and bars
+    readonly property color sidebarColor: "#1b1e23"
     readonly property color sidebarPanelColor: "#262a30"
     readonly property color panelFrameColor: "#565d68"
     readonly property color panelButtonColor: "#363c46"
