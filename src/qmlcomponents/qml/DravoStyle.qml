@@ -90,6 +90,7 @@ QtObject {
     // The sort mark of the character list's header and its pin.
     readonly property color characterListMarkColor: "#c0d0e0"
     readonly property color itemTypeMarkedColor: "#60d0ff"
+    readonly property color marketTypeMarkedColor: "#f0a040"
     readonly property color untradableTextColor: "#707478"
     // A label whose setting does not apply while another one is off.
     readonly property color disabledLabelColor: "gray"
@@ -101,6 +102,10 @@ QtObject {
     // A skill's modifier of zero, beside the positive and negative colours.
     readonly property color neutralColor: "#777777"
     readonly property color hotkeyCategoryTextColor: "#8aa0b8"
+    readonly property color columnCaptionTextColor: "#a0a4aa"
+    // A market offer at a price far from the usual one.
+    readonly property color dubiousOfferColor: "#c87d7d"
+    readonly property color dubiousOfferSelectedColor: "#b01111"
 
     // Selections and rows
     // The selected row of a plain list, and selected text.
@@ -290,6 +295,7 @@ QtObject {
     readonly property color startPlayingButtonColor: "#2f7d32"
     readonly property color getCoinsButtonColor: "#3c7d2a"
     readonly property color storeButtonColor: "#2c5a9c"
+    readonly property color marketStoreButtonColor: "#2a5a8c"
     readonly property color premiumStateButtonColor: "#2a5d8f"
     readonly property color premiumStateOwnedButtonColor: "#707070"
 
@@ -318,6 +324,15 @@ QtObject {
     readonly property color imbuementAlmostGoneColor: "#ff6060"
     readonly property color certainSuccessColor: "#40c040"
     readonly property color podiumCellColor: "#263445"
+    readonly property color outfitPreviewColor: "#10161f"
+    readonly property color outfitTileColor: "#263445"
+    // A preset not all of whose parts the player owns.
+    readonly property color outfitIncompleteTileColor: "#141b24"
+    readonly property color outfitStoreTileColor: "#203a70"
+    // Around a colour of the outfit palette.
+    readonly property color swatchFrameColor: "black"
+    readonly property color forgePanelColor: "#18222f"
+    readonly property color forgeAlternateRowColor: "#223247"
     readonly property color friendsCardColor: "#2a2a2a"
     readonly property color friendsCardFrameColor: "#5a5a5a"
     readonly property color preySlotColor: "#24303e"
