@@ -829,7 +829,8 @@ private:
     void writeMarketEnter(TWriter &writer) const;
     void browseMarket(TClientMessageReader &reader, TWriter &writer);
     void writeMarketOffers(quint16 typeID, TWriter &writer) const;
-    void writeOwnMarketOffers(TWriter &writer) const;
+    // The player's open offers, and the one that just ended when there is one.
+    void writeOwnMarketOffers(TWriter &writer, const TOwnMarketOffer *pEnded = nullptr) const;
     void createMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void acceptMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void cancelMarketOffer(TClientMessageReader &reader, TWriter &writer);
