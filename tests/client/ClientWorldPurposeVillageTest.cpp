@@ -229,6 +229,16 @@ const std::vector<TPurposeRow> CharacterWidgetViews {
         { "await battleListWidget2 visible true" } },
 };
 
+// Out on the fields east of the river, far from her companion on the square:
+// the party list names him all the same, and again after she logs in there,
+// where the client has not seen him yet; the battle list does not.
+const TPurposeRow PartyListOutOfSight { "sidebars-full (party list, out of sight)",
+    "sees who hunts with her while he is elsewhere",
+    { "bar buttonBarButton2", "await battleListWidget1 visible true", "goto 32054 32023" },
+    { "shows battleListWidget1 %world:companion%", "lacks battleListWidget0 %world:companion%" },
+    { "await battleListWidget1 visible true", "shows battleListWidget1 %world:companion%",
+        "lacks battleListWidget0 %world:companion%" } };
+
 // At the login form after a crash of an earlier run, in the order a player
 // meets them: the crash report, the start screen and its calendar, the
 // login's survey and the character list, from which she enters as Tobin.
@@ -384,6 +394,12 @@ TEST_F(ClientWorldPurposeVillageTest, TheCharactersWidgetsDoWhatSheOpensThemFor)
         QStringLiteral("partyWidget"), QStringLiteral("spellListWidget"),
         QStringLiteral("unjustifiedPoinsWidget"), QStringLiteral("bosscodexTrackerWidget") });
     playTheTable(CharacterWidgetViews);
+}
+
+TEST_F(ClientWorldPurposeVillageTest, ThePartyListNamesTheCompanionOutOfSightFromTheLogin)
+{
+    enableButtonBarButtons({ QStringLiteral("partyWidget") });
+    playTheTable({ PartyListOutOfSight });
 }
 
 // The client started by hand, at its login form, with the dump of a crash

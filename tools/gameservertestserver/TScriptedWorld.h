@@ -688,9 +688,10 @@ private:
     // each monster always hits with all its strength, so that every fight
     // shows the analysers damage taken; later blows are the dice's.
     int blowAtPlayer(quint32 monsterID);
-    // The party (TScriptedWorldAnalytics.cpp): the player's flag, and the
-    // party's hunting session; both nothing without a party.
-    void writePartyState(TWriter &writer) const;
+    // The party (TScriptedWorldAnalytics.cpp): the player's flag, the members
+    // the client does not know yet, and the party's hunting session; all
+    // nothing without a party.
+    void writePartyState(TWriter &writer);
     // The shields of the party the character playing leads, or none, on
     // the creatures as the world describes them.
     void showPartyShields();

@@ -122,12 +122,19 @@ void TScriptedWorld::answerPartyHuntRequest(TClientMessageReader &reader, TWrite
     reportPartyHunt(writer);
 }
 
-void TScriptedWorld::writePartyState(TWriter &writer) const
+void TScriptedWorld::writePartyState(TWriter &writer)
 {
     if (!m_Character.party)
         return;
     writer.flat(
         EFlatMessage::CreatureParty, { playerID(), quint64 { m_Creatures.at(playerID()).partyFlag } });
+    // A member out of sight is described all the same, so that the client
+    // can list the whole party from the moment the player enters.
+    if (!m_OtherPlayers.empty()) {
+        const quint32 companion = m_OtherPlayers.front().creature.id;
+        if (m_KnownToClient.insert(companion).second)
+            writer.creatureData(m_Creatures.at(companion));
+    }
     reportPartyHunt(writer);
 }
 
