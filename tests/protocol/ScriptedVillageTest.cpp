@@ -1385,17 +1385,18 @@ TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)
     ASSERT_EQ(typesOf(messages), std::vector<int> { ChannelsOpcode });
     EXPECT_EQ(messages[0].GetExtension(pp::gameserver_channels).channels_size(), 3);
 
-    messages = send(make(pp::gameclient_join_channel, [](auto *p) { p->set_channel_id(6); }));
+    // The help channel has the id that clients keep for it.
+    messages = send(make(pp::gameclient_join_channel, [](auto *p) { p->set_channel_id(7); }));
     ASSERT_EQ(typesOf(messages), std::vector<int> { OpenChannelOpcode });
     const auto &channel = messages[0].GetExtension(pp::gameserver_open_channel);
     EXPECT_EQ(channel.name(), "Help");
     ASSERT_EQ(channel.participant_lists().participants_size(), 2);
     EXPECT_EQ(channel.participant_lists().participants(1), "Tomas Ashdown");
 
-    messages = talk(Channel, "anyone here?", {}, 6);
+    messages = talk(Channel, "anyone here?", {}, 7);
     ASSERT_EQ(typesOf(messages), (std::vector<int> { TalkOpcode, TalkOpcode }));
     for (const pp::GameserverMessage &message : messages) {
-        EXPECT_EQ(message.GetExtension(pp::gameserver_talk).channel_id(), 6u);
+        EXPECT_EQ(message.GetExtension(pp::gameserver_talk).channel_id(), 7u);
         EXPECT_EQ(static_cast<int>(message.GetExtension(pp::gameserver_talk).mode()), Channel);
     }
     EXPECT_EQ(messages[0].GetExtension(pp::gameserver_talk).text(), "anyone here?");
