@@ -15,9 +15,29 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace clienttest {
+
+// The steps that open every widget the button bar has a button for, one after
+// another as a player opens them, each awaited; the party's list is the second
+// battle list.
+inline QStringList openEveryWidgetOfTheBar()
+{
+    QStringList steps;
+    for (const auto &[button, widget] :
+        std::vector<std::pair<int, const char *>> { { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
+            { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
+            { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
+            { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
+        steps << QStringLiteral("bar buttonBarButton%1").arg(button)
+              << QStringLiteral("await %1 visible true").arg(QLatin1String(widget));
+    return steps;
+}
 
 class ClientDemoFixture : public ClientWorldMapWindowFixture {
 protected:
@@ -146,18 +166,31 @@ protected:
     }
 
     // A right click on an item and the row of its menu that holds the text.
-    // Right after a step the map may still glide: a menu without the row is
-    // closed and the click given again.
     bool chooseFromMenu(const QString &rightClick, const QString &text)
+    {
+        return chooseFromMenuAt(rightClick, [&](const QString &menu) {
+            for (const QString &row : menu.split(QLatin1Char('|'))) {
+                if (row.contains(text))
+                    return row.section(QLatin1Char('\t'), 0, 0);
+            }
+            return QString();
+        });
+    }
+
+    // A right click on an item and the entry that entryIn finds in the rows
+    // of its menu, none when it gives an empty one. Right after a step the
+    // map may still glide: a menu without the entry is closed and the click
+    // given again. The last menu seen is what m_seen holds.
+    bool chooseFromMenuAt(const QString &rightClick, const std::function<QString(const QString &)> &entryIn)
     {
         return waitUntil([&] {
             if (!ok(QStringLiteral("click %1 right").arg(rightClick)) ||
                 !waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
                 return false;
-            for (const QString &row : runDriverCommand(QStringLiteral("menu")).split(QLatin1Char('|'))) {
-                if (row.contains(text))
-                    return ok(QStringLiteral("choose ") + row.section(QLatin1Char('\t'), 0, 0));
-            }
+            m_seen = runDriverCommand(QStringLiteral("menu"));
+            const QString entry = entryIn(m_seen);
+            if (!entry.isEmpty() && ok(QStringLiteral("choose ") + entry))
+                return true;
             runDriverCommand(QStringLiteral("key Escape"));
             return false;
         });
@@ -291,7 +324,108 @@ protected:
         return shown(QStringLiteral("containerWindow@1")) ? corpseWindow : -1;
     }
 
+    // The steps the gallery's views and the purpose table's rows both take,
+    // by their first word; their tables tell what each does. Nothing when
+    // the step is none of them, else whether it was carried out.
+    std::optional<bool> runSharedStep(const QStringList &words)
+    {
+        const QString &kind = words.first();
+        if (kind == QLatin1String("await"))
+            return awaitProperty(words.mid(1));
+        if (kind == QLatin1String("menu"))
+            return chooseFromTheMenuAt(words.mid(1));
+        if (kind == QLatin1String("goto"))
+            return goTo(words.value(1).toInt(), words.value(2).toInt());
+        if (kind == QLatin1String("sidebars"))
+            return addEverySidebarTheWindowLeavesRoomFor();
+        if (kind == QLatin1String("bar"))
+            return pressTheBarButton(words.value(1));
+        if (kind == QLatin1String("open")) {
+            return property(words.value(1) + QStringLiteral(" checked")) == QLatin1String("true") ||
+                pressTheBarButton(words.value(1));
+        }
+        if (kind == QLatin1String("close"))
+            return closeTheWidget(words.value(1));
+        return std::nullopt;
+    }
+
+    // A text the client shows as a step compares it: the tagged gallery's
+    // texts carry a tag the views do not write.
+    virtual QString comparable(const QString &shown) const { return shown; }
+
+    // Waits until the text that reading gives meets the condition; the last
+    // text read is what m_seen holds.
+    bool until(const std::function<QString()> &reading, const std::function<bool(const QString &)> &condition)
+    {
+        return waitUntil([&] { return condition(m_seen = reading()); });
+    }
+
+    // "<object> <property> <value>": until the property shows the value.
+    bool awaitProperty(const QStringList &words)
+    {
+        const QString wanted = words.mid(2).join(QLatin1Char(' '));
+        return until([&] { return comparable(property(words.value(0) + QLatin1Char(' ') + words.value(1))); },
+            [&](const QString &value) { return value == wanted; });
+    }
+
+    // "<item> <x> <y> <entry>": the entry of the menu a right click there
+    // opens; the item "field" takes x and y as fields east and south of the
+    // player.
+    bool chooseFromTheMenuAt(const QStringList &words)
+    {
+        const QString place = words.value(0) == QLatin1String("field")
+            ? QStringLiteral("mapWindow ") +
+                at(m_playerX + words.value(1).toInt(), m_playerY + words.value(2).toInt())
+            : words.mid(0, 3).join(QLatin1Char(' '));
+        const QString entry = words.mid(3).join(QLatin1Char(' '));
+        return chooseFromMenuAt(place, [&](const QString &) { return entry; });
+    }
+
+    // The world takes the player there; the client follows once it shows the new place.
+    bool goTo(int x, int y)
+    {
+        m_world.teleportPlayer({ x, y, 7 });
+        m_playerX = x;
+        m_playerY = y;
+        return waitForOutput(QStringLiteral("player position %1,%2,7").arg(x).arg(y));
+    }
+
+    // A button of the button bar, from its drop-down when the bar has no room for it.
+    bool pressTheBarButton(const QString &button)
+    {
+        if (!shown(button) && !ok(QStringLiteral("click buttonBarDropdown 10 10")))
+            return false;
+        return showsSoon(button) && click(button) == QLatin1String("ok");
+    }
+
+    // A sidebar widget's close button, at the right end of its header.
+    bool closeTheWidget(const QString &widget)
+    {
+        const QRectF shownAt = itemRect(widget);
+        return !shownAt.isEmpty() &&
+            ok(QStringLiteral("click %1 %2 7").arg(widget).arg(shownAt.width() - 6)) &&
+            waitUntil([&] { return !shown(widget); });
+    }
+
+    // In the world again after a restart, as the first of the account's
+    // characters: the survey asks at the account's first login of a run.
+    void enterTheWorldAgain(bool logout = false)
+    {
+        startClientEnteringTheWorld(logout);
+        ASSERT_TRUE(waitUntil([this] {
+            return shown(QStringLiteral("surveyNoButton")) ||
+                m_output.contains(QLatin1String("DRIVER character chosen"));
+        })) << m_output.toStdString();
+        if (shown(QStringLiteral("surveyNoButton"))) {
+            ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
+        }
+        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
+        ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
+    }
+
     httptest::TStoreImageService m_storeImages;
+    // What the last step read, for its failure's message.
+    QString m_seen;
 };
 
 } // namespace clienttest

@@ -492,18 +492,7 @@ TEST_F(ClientWorldAccountCharactersTest, EachCharacterHasTheActionBarOfItsOwnVoc
     };
     // The client starts with Mira, the first of the list, and asks the
     // survey of the first login once.
-    const auto startWithMira = [this] {
-        startClientEnteringTheWorld(true);
-        ASSERT_TRUE(waitUntil([this] {
-            return shown(QStringLiteral("surveyNoButton")) ||
-                m_output.contains(QLatin1String("DRIVER character chosen"));
-        })) << m_output.toStdString();
-        if (shown(QStringLiteral("surveyNoButton"))) {
-            ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
-        }
-        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
-        ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
-    };
+    const auto startWithMira = [this] { enterTheWorldAgain(true); };
     const auto playBoth = [&] {
         f4Says("karum sim lis");
         logOutToTheList();

@@ -339,15 +339,7 @@ std::vector<TGalleryView> sidebarViews()
     // the player's own press opens.
     QStringList opening { QStringLiteral("sidebars"), QStringLiteral("open buttonBarButton1"),
         QStringLiteral("await battleListWidget0 visible true") };
-    // The bar's buttons of the widgets and the widgets they open; the
-    // party's list is the second battle list.
-    for (const auto &[button, widget] :
-        std::vector<std::pair<int, const char *>> { { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
-            { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
-            { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
-            { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
-        opening << QStringLiteral("bar buttonBarButton%1").arg(button)
-                << QStringLiteral("await %1 visible true").arg(QLatin1String(widget));
+    opening << clienttest::openEveryWidgetOfTheBar();
     for (const char *analyser : { "HuntingSessionAnalyser", "LootAnalyser", "WasteAnalyser", "ImpactAnalyser",
              "DamageInputAnalyser", "ProgressAnalyser", "LootTracker", "PartyHuntAnalyser", "BossTracker" }) {
         const QString button = QStringLiteral("analyticsSelector") + QLatin1String(analyser);
@@ -385,8 +377,10 @@ const std::vector<TRoomOptions> RoomOptions {
     { "second-bottom-bar-and-side-bars",
         { "options_showBottomActionBar2", "options_showLeftActionBar1", "options_showRightActionBar1" },
         false,
-        { "social-team-join", "highscores", "prey", "prey-hunting-tasks", "skill-wheel", "skill-wheel-tile",
-            "skill-wheel-vessel", "skill-wheel-full-summary" } },
+        { "outfit", "market", "market-offers", "market-details", "market-own-offers", "market-history",
+            "social-team-join", "highscores", "prey", "prey-hunting-tasks", "skill-wheel", "skill-wheel-tile",
+            "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion", "forge-fusion-chosen",
+            "forge-transfer", "forge-transfer-chosen" } },
     { "three-bottom-bars-and-sidebars", { "options_showBottomActionBar2", "options_showBottomActionBar3" },
         true, {} },
 };
@@ -506,41 +500,11 @@ protected:
     {
         const QStringList words = step.split(QLatin1Char(' '));
         const QString &kind = words.first();
-        if (kind == QLatin1String("await")) {
-            return waitUntil([&] {
-                return withoutTag(property(words.mid(1, 2).join(QLatin1Char(' ')))) ==
-                    words.mid(3).join(QLatin1Char(' '));
-            });
-        }
-        if (kind == QLatin1String("menu"))
-            return chooseFromMenu(words);
-        if (kind == QLatin1String("goto"))
-            return goTo(words.value(1).toInt(), words.value(2).toInt());
-        if (kind == QLatin1String("sidebars"))
-            return addEverySidebarTheWindowLeavesRoomFor();
+        if (const std::optional<bool> done = runSharedStep(words))
+            return *done;
         if (kind == QLatin1String("unfold")) {
             return property(QStringLiteral("buttonBarOptions visible")) == QLatin1String("true") ||
                 runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")) == QLatin1String("ok");
-        }
-        if (kind == QLatin1String("bar")) {
-            const QString shown = words.value(1) + QStringLiteral(" visible");
-            if (property(shown) != QLatin1String("true") &&
-                runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")) != QLatin1String("ok"))
-                return false;
-            return waitUntil([&] { return property(shown) == QLatin1String("true"); }) &&
-                runDriverCommand(QStringLiteral("click %1 5 5").arg(words.value(1))) == QLatin1String("ok");
-        }
-        if (kind == QLatin1String("open")) {
-            return property(words.value(1) + QStringLiteral(" checked")) == QLatin1String("true") ||
-                runStep(QStringLiteral("bar ") + words.value(1));
-        }
-        if (kind == QLatin1String("close")) {
-            const QRectF widget = itemRect(words.value(1));
-            return !widget.isEmpty() &&
-                runDriverCommand(
-                    QStringLiteral("click %1 %2 7").arg(words.value(1)).arg(widget.width() - 6)) ==
-                QLatin1String("ok") &&
-                waitUntil([&] { return property(words.value(1) + QStringLiteral(" visible")) != "true"; });
         }
         if (kind == QLatin1String("world")) {
             const auto action = WorldActions.find(words.value(1));
@@ -571,6 +535,7 @@ protected:
     {
         return m_Tag.isEmpty() ? text : text.remove(m_Tag, Qt::CaseInsensitive);
     }
+    QString comparable(const QString &shown) const override { return withoutTag(shown); }
 
     // From the game screen to the character list, once it shows the item.
     void logOutToTheCharacterListShowing(const char *awaited)
@@ -579,35 +544,6 @@ protected:
             { QStringLiteral("click buttonBarLogout 5 5"), QStringLiteral("key Return"),
                 QStringLiteral("await characterTable visible true"), QString::fromLatin1(awaited) })
             ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
-    }
-
-    // Right after the player is taken to a field the map may still glide
-    // there: a menu without the entry is closed and the click given again.
-    bool chooseFromMenu(const QStringList &words)
-    {
-        const QString place = words.value(1) == QLatin1String("field")
-            ? QStringLiteral("mapWindow ") +
-                at(m_playerX + words.value(2).toInt(), m_playerY + words.value(3).toInt())
-            : words.mid(1, 3).join(QLatin1Char(' '));
-        return waitUntil([&] {
-            if (runDriverCommand(QStringLiteral("click %1 right").arg(place)) != QLatin1String("ok") ||
-                !waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
-                return false;
-            if (runDriverCommand(QStringLiteral("choose ") + words.mid(4).join(QLatin1Char(' '))) ==
-                QLatin1String("ok"))
-                return true;
-            runDriverCommand(QStringLiteral("key Escape"));
-            return false;
-        });
-    }
-
-    // The world takes the player there; the client follows once it shows the new place.
-    bool goTo(int x, int y)
-    {
-        m_world.teleportPlayer({ x, y, 7 });
-        m_playerX = x;
-        m_playerY = y;
-        return waitForOutput(QStringLiteral("player position %1,%2,7").arg(x).arg(y));
     }
 
     // What the driver's strict check finds in the item (empty: every shown
@@ -750,7 +686,9 @@ TEST_F(ClientWorldGalleryTest, EveryViewIsWholeAndReadableAtBothSizes)
 // The views whose room the player's options take, with those options set:
 // the second bottom action bar and one beside the map on either side, and
 // three bottom bars with every sidebar the window leaves room for. Join Team
-// showed half a row of teams over the second bar at 1280x800.
+// showed half a row of teams over the second bar at 1280x800; the market,
+// the outfit dialog and the forge's fusion and transfer scrolled their ends
+// out of sight there.
 class ClientWorldRoomOptionsGalleryTest : public ClientWorldGalleryTest,
                                           public ::testing::WithParamInterface<TRoomOptions> { };
 

@@ -333,11 +333,21 @@ TEST_F(ClientWorldOutfitTest, APresetMadeRenamedCopiedPastedAndDeletedIsKeptAcro
     ASSERT_TRUE(waitForProperty(QStringLiteral("outfitDialog visible"), QStringLiteral("true")));
 
     // The first preset through the clipboard and back, then the second (a
-    // row below: one tile fits the list's width) deleted.
+    // row below: one tile fits the list's width) deleted. The list shows
+    // whole rows only, so the player scrolls to it where one row fits.
     click(QStringLiteral("outfitCopyAll"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("outfitPaste enabled"), QStringLiteral("true")));
     click(QStringLiteral("outfitPaste"));
-    click(QStringLiteral("outfitPresetSelection"), 50, 100 + 50);
+    const QString second = QStringLiteral("outfitPreset_1");
+    ASSERT_TRUE(waitUntil([&] {
+        const QRectF shown = itemRect(second);
+        if (!shown.isEmpty() &&
+            itemRect(QStringLiteral("outfitPresetSelection")).adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown))
+            return true;
+        runDriverCommand(QStringLiteral("wheel outfitPresetSelection 50 50 down"));
+        return false;
+    })) << "the second preset stays out of reach";
+    click(second, 50, 50);
     ASSERT_TRUE(waitForProperty(QStringLiteral("outfitPresetDelete enabled"), QStringLiteral("true")));
     click(QStringLiteral("outfitPresetDelete"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("outfitPresetSelection count"), QStringLiteral("1")));

@@ -170,6 +170,9 @@ const std::vector<TPurposeRow> SocialViews {
 // second gem is its lesser one, whose second mod is of ice resistance.
 const QStringList OpenTheWheel { "bar buttonBarButton5", "await skillWheelDialog visible true" };
 const QStringList CloseTheWheel { "click skillWheelClose 5 5", "gone skillWheelDialog" };
+// From the atelier's lesser gem to its ice resistance in the fragment workshop.
+const QStringList ToTheIceResistance { "click skillWheelAtelierGem_1 5 5",
+    "click skillWheelAtelierGemMod_1 5 5", "await skillWheelFragmentWorkshopPage visible true" };
 const std::vector<TPurposeRow> SkillWheelViews {
     { "skill-wheel", "spends the points she has left on a tile of hit points",
         OpenTheWheel +
@@ -205,20 +208,23 @@ const std::vector<TPurposeRow> SkillWheelViews {
         { "sent 231", "state locked-gems 1 2", "await skillWheelAtelierGemLock_0 checked true",
             "await skillWheelApply enabled false" },
         { "click skillWheelTab_2 5 5", "await skillWheelAtelierGemLock_0 checked true" } },
-    // The village's bank holds 1,000 gold, a mod's first grade costs
-    // 2,000,000: the world gives her that, and the wheel opened again shows it.
+    // A mod's first grade costs 2,000,000 gold by the client's own table of
+    // prices, which no world can lower, and her 1,080 gold stand far below
+    // it: she sees the workshop refuse for want of gold. The world then
+    // deposits the price in her bank, as a sale in the market would, and the
+    // wheel opened again asks for the balances and lets her raise the grade.
     { "skill-wheel-fragment-workshop", "raises the grade of her lesser gem's ice resistance",
-        QStringList { "world save-for-a-mod" } + CloseTheWheel + OpenTheWheel +
-            QStringList { "click skillWheelTab_2 5 5", "click skillWheelAtelierGem_1 5 5",
-                "click skillWheelAtelierGemMod_1 5 5", "await skillWheelFragmentWorkshopPage visible true",
-                "await skillWheelFragmentWorkshopPage grade 0",
+        QStringList { "click skillWheelTab_2 5 5" } + ToTheIceResistance +
+            QStringList { "await skillWheelFragmentWorkshopPage grade 0",
+                "await skillWheelWorkshopGoldCostAmount text 2,000,000",
+                "await skillWheelWorkshopEnhance enabled false", "world save-for-a-mod" } +
+            CloseTheWheel + OpenTheWheel + QStringList { "click skillWheelTab_2 5 5" } + ToTheIceResistance +
+            QStringList { "await skillWheelFragmentWorkshopPage grade 0",
                 "await skillWheelWorkshopEnhance enabled true", "click skillWheelWorkshopEnhance 5 5" },
         QStringList {
             "sent 231", "state ice-resistance-grade 1", "await skillWheelFragmentWorkshopPage grade 1" } +
             CloseTheWheel,
-        QStringList { "click skillWheelAtelierGem_1 5 5", "click skillWheelAtelierGemMod_1 5 5",
-            "await skillWheelFragmentWorkshopPage grade 1" } +
-            CloseTheWheel },
+        ToTheIceResistance + QStringList { "await skillWheelFragmentWorkshopPage grade 1" } + CloseTheWheel },
 };
 
 class ClientWorldPurposeCharacterTest : public clienttest::ClientWorldPurposeFixture {

@@ -39,6 +39,8 @@ namespace clienttest {
 //   goto <x> <y>                       the world takes her to a ground field
 //   bar <button>                       a button of the button bar, from its
 //                                      drop-down when the bar has no room for it
+//   open <button>                      the same, unless the button is checked,
+//                                      so that the widget it toggles is open
 //   close <widget>                     a sidebar widget's close button
 //   menubutton <widget>                a sidebar widget's menu button, beside it
 //   sidebars                           every sidebar the window leaves room for
@@ -73,9 +75,6 @@ struct TPurposeRow {
     QStringList kept;
     // Why nothing is kept, or why the purpose cannot be played here.
     const char *notKept = "";
-    // A known fault that keeps the row from passing, until its fix lands:
-    // the row's test is skipped with it.
-    const char *awaitingFix = "";
 };
 
 class ClientWorldPurposeFixture : public ClientDemoFixture {
@@ -168,14 +167,9 @@ protected:
     void addWorldQuery(const QString &name, TWorldQuery query) { m_queries[name] = std::move(query); }
 
     // The table's rows, played in one run of the client, with a logout and
-    // login and a restart where any row keeps something. A row that waits
-    // for the fix of a known fault skips the table.
+    // login and a restart where any row keeps something.
     void playTheTable(const std::vector<TPurposeRow> &rows)
     {
-        for (const TPurposeRow &row : rows) {
-            if (*row.awaitingFix != '\0')
-                GTEST_SKIP() << row.view << ": " << row.awaitingFix;
-        }
         startTheTable();
         ASSERT_FALSE(HasFatalFailure());
         for (const TPurposeRow &row : rows) {
@@ -217,17 +211,8 @@ protected:
         QFile::remove(commandFile());
         m_commandsGiven = 0;
         m_output.clear();
-        startClientEnteringTheWorld();
-        // The survey asks at the account's first login of a run.
-        ASSERT_TRUE(waitUntil([this] {
-            return shown(QStringLiteral("surveyNoButton")) ||
-                m_output.contains(QLatin1String("DRIVER character chosen"));
-        })) << m_output.toStdString();
-        if (shown(QStringLiteral("surveyNoButton"))) {
-            ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
-        }
-        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
-        ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
+        enterTheWorldAgain();
+        ASSERT_FALSE(HasFatalFailure());
         measureTheMapWindow();
     }
 
@@ -262,6 +247,8 @@ protected:
         const auto verb = m_verbs.find(words.first());
         if (verb != m_verbs.end())
             return verb->second(words.mid(1));
+        if (const std::optional<bool> done = runSharedStep(words))
+            return *done;
         m_seen = runDriverCommand(step);
         return m_seen == QLatin1String("ok");
     }
@@ -281,20 +268,6 @@ protected:
         return answered + step.mid(end);
     }
 
-    // Waits until the text that reading gives meets the condition; the last
-    // text read is what the failure tells.
-    bool until(const std::function<QString()> &reading, const std::function<bool(const QString &)> &condition)
-    {
-        return waitUntil([&] { return condition(m_seen = reading()); });
-    }
-
-    bool awaitProperty(const QStringList &words)
-    {
-        const QString wanted = words.mid(2).join(QLatin1Char(' '));
-        return until([&] { return property(words.value(0) + QLatin1Char(' ') + words.value(1)); },
-            [&](const QString &value) { return value == wanted; });
-    }
-
     bool textsOf(const QStringList &words, bool holding)
     {
         const QString text = words.mid(1).join(QLatin1Char(' '));
@@ -302,33 +275,18 @@ protected:
             [&](const QString &shown) { return shown.contains(text) == holding; });
     }
 
-    // Right after the player is taken to a field the map may still glide
-    // there: a menu without the entry is closed and the click given again.
+    // "creature <Name_Name> <entry>": the entry of the menu on the field
+    // where the creature stands; any other place as the shared step takes it.
     bool chooseFromTheMenu(const QStringList &words)
     {
-        if (words.value(0) == QLatin1String("creature")) {
-            const auto where =
-                m_world.creaturePosition(m_world.creatureNamed(QString(words.value(1)).replace('_', ' ')));
-            return chooseFromTheMenu(
-                QStringList { QStringLiteral("field"), QString::number(where.x - m_playerX),
-                    QString::number(where.y - m_playerY) } +
-                words.mid(2));
-        }
-        const QString place = words.value(0) == QLatin1String("field")
-            ? QStringLiteral("mapWindow ") +
-                at(m_playerX + words.value(1).toInt(), m_playerY + words.value(2).toInt())
-            : words.mid(0, 3).join(QLatin1Char(' '));
-        const QString entry = words.mid(3).join(QLatin1Char(' '));
-        return waitUntil([&] {
-            if (!ok(QStringLiteral("click %1 right").arg(place)) ||
-                !waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
-                return false;
-            m_seen = runDriverCommand(QStringLiteral("menu"));
-            if (ok(QStringLiteral("choose ") + entry))
-                return true;
-            runDriverCommand(QStringLiteral("key Escape"));
-            return false;
-        });
+        if (words.value(0) != QLatin1String("creature"))
+            return chooseFromTheMenuAt(words);
+        const auto where =
+            m_world.creaturePosition(m_world.creatureNamed(QString(words.value(1)).replace('_', ' ')));
+        return chooseFromTheMenuAt(
+            QStringList { QStringLiteral("field"), QString::number(where.x - m_playerX),
+                QString::number(where.y - m_playerY) } +
+            words.mid(2));
     }
 
     bool chooseWhenOpen(const QStringList &words)
@@ -349,29 +307,6 @@ protected:
             }
             return false;
         });
-    }
-
-    bool goTo(int x, int y)
-    {
-        m_world.teleportPlayer({ x, y, 7 });
-        m_playerX = x;
-        m_playerY = y;
-        return waitForOutput(QStringLiteral("player position %1,%2,7").arg(x).arg(y));
-    }
-
-    bool pressTheBarButton(const QString &button)
-    {
-        if (!shown(button) && !ok(QStringLiteral("click buttonBarDropdown 10 10")))
-            return false;
-        return showsSoon(button) && click(button) == QLatin1String("ok");
-    }
-
-    bool closeTheWidget(const QString &widget)
-    {
-        const QRectF shownAt = itemRect(widget);
-        return !shownAt.isEmpty() &&
-            ok(QStringLiteral("click %1 %2 7").arg(widget).arg(shownAt.width() - 6)) &&
-            waitUntil([&] { return !shown(widget); });
     }
 
     // 13 pixels wide, 2 left of the close button at the header's right end.
@@ -478,23 +413,13 @@ protected:
 private:
     using TVerb = std::function<bool(const QStringList &)>;
     const std::map<QString, TVerb> m_verbs {
-        { QStringLiteral("await"), [this](const QStringList &words) { return awaitProperty(words); } },
         { QStringLiteral("shows"), [this](const QStringList &words) { return textsOf(words, true); } },
         { QStringLiteral("lacks"), [this](const QStringList &words) { return textsOf(words, false); } },
         { QStringLiteral("gone"),
             [this](const QStringList &words) { return waitUntil([&] { return !shown(words.value(0)); }); } },
         { QStringLiteral("menu"), [this](const QStringList &words) { return chooseFromTheMenu(words); } },
-        { QStringLiteral("goto"),
-            [this](
-                const QStringList &words) { return goTo(words.value(0).toInt(), words.value(1).toInt()); } },
-        { QStringLiteral("bar"),
-            [this](const QStringList &words) { return pressTheBarButton(words.value(0)); } },
-        { QStringLiteral("close"),
-            [this](const QStringList &words) { return closeTheWidget(words.value(0)); } },
         { QStringLiteral("menubutton"),
             [this](const QStringList &words) { return pressTheWidgetsMenuButton(words.value(0)); } },
-        { QStringLiteral("sidebars"),
-            [this](const QStringList &) { return addEverySidebarTheWindowLeavesRoomFor(); } },
         { QStringLiteral("world"),
             [this](const QStringList &words) { return doInTheWorld(words.value(0)); } },
         { QStringLiteral("state"), [this](const QStringList &words) { return worldAnswers(words); } },
@@ -515,8 +440,6 @@ private:
     };
     std::map<QString, TWorldAction> m_actions;
     std::map<QString, TWorldQuery> m_queries;
-    // What the last step read, for its failure's message.
-    QString m_seen;
     int m_partStart = 0;
     int m_saidAtPartStart = 0;
 };

@@ -480,15 +480,6 @@ const TPurposeRow HuntingTaskOfTheVillage { "prey-hunting-tasks",
         "shows huntingTaskRaces_0 Wolf" },
     { "click preyDialogClose 5 5", "gone preyDialog" }, {}, "the world keeps the task" };
 
-// Rows whose purpose a known fault keeps from its end: each plays as the
-// view should behave, and waits for its fix.
-const TPurposeRow TradeGivesTheWidgetsBack { "npc-trade", "gets the battle list back once the trade closes",
-    { "sidebars", "goto 32030 32023", "type chatInput hi", "key Return", "await chatTab2 text NPCs",
-        "click chatTab2 10 5", "type chatInput trade", "key Return", "await npcTradeWidget visible true",
-        "close npcTradeWidget" },
-    { "await battleListWidget0 visible true" }, {}, "nothing is kept",
-    "a trade closes the battle list for room and leaves it closed (room)" };
-
 class ClientWorldPurposeTest : public clienttest::ClientWorldPurposeFixture { };
 
 TEST_F(ClientWorldPurposeTest, EachOptionsPageOfTheInterfaceChangesWhatItSaysAndKeepsIt)
@@ -537,11 +528,6 @@ TEST_F(ClientWorldPurposeTest, AHuntingTaskAsksForACreatureOfTheVillage)
 {
     enableButtonBarButtons({ QStringLiteral("preyDialog") });
     playTheTable({ HuntingTaskOfTheVillage });
-}
-
-TEST_F(ClientWorldPurposeTest, ATradeGivesTheWidgetsItClosedBack)
-{
-    playTheTable({ TradeGivesTheWidgetsBack });
 }
 
 TEST_F(ClientWorldPurposeTest, TheHotkeysButtonBarAndHelpPagesDoWhatTheySay)

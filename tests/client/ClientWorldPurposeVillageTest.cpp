@@ -1,11 +1,12 @@
 // What the village's own places and the sidebar's widgets are for, played to
 // their end through the real client: the forge fuses, passes a tier on and
 // converts what she carries; the reward wall gives today's reward; Alma
-// sells and buys; each widget of the sidebars answers what the player opens
-// it for, checked against the world's own state; and before the world the
-// crash of an earlier run is reported, the start screen and the calendar
-// tell what goes on, the survey is answered and the character list enters
-// the character chosen.
+// sells and buys, and what her trade closed for room stands again after it;
+// each widget of the sidebars answers what the player opens it for, checked
+// against the world's own state, and still does in a window made lower that
+// squeezes them; and before the world the crash of an earlier run is
+// reported, the start screen and the calendar tell what goes on, the survey
+// is answered and the character list enters the character chosen.
 #include "ClientWorldPurposeFixture.h"
 
 #include <QDir>
@@ -103,6 +104,20 @@ const std::vector<TPurposeRow> RewardAndTradeViews {
         { "sent 123", "state cheese 0", "state gold 71", "shows npcTradeWidget 1,071",
             "close npcTradeWidget" },
         {}, "nothing is kept: what she bought and sold is the world's" },
+    // The widgets a player keeps open below the battle list, the skills, the
+    // spell list and the VIP list: at 1280x800 her trade finds no room beside
+    // all four at their least heights and closes the battle list first, which
+    // with the others it closed stands again once the trade has closed.
+    { "npc-trade", "trades beside the widgets she keeps open and has them all back after",
+        { "bar buttonBarButton0", "await sidebarWidget0 visible true", "bar buttonBarButton4",
+            "await sidebarWidget6 visible true", "bar buttonBarButton3", "await sidebarWidget3 visible true",
+            "type chatInput trade", "key Return", "await npcTradeWidget visible true",
+            "gone battleListWidget0", "close npcTradeWidget" },
+        { "await battleListWidget0 visible true", "shows battleListWidget0 Alma",
+            "await sidebarWidget0 visible true", "await sidebarWidget6 visible true",
+            "await sidebarWidget3 visible true" },
+        { "await battleListWidget0 visible true", "await sidebarWidget0 visible true",
+            "await sidebarWidget6 visible true", "await sidebarWidget3 visible true" } },
 };
 
 // An analyser opened from the selector after the hunt, checked and closed
@@ -115,6 +130,28 @@ TPurposeRow analyserRow(const char *analyser, const char *purpose, int widget, Q
             QStringLiteral("await %1 visible true").arg(name) },
         check << QStringLiteral("close ") + name, {},
         "nothing is kept: the hunt's figures are the session's" };
+}
+
+// The widgets of sidebars-full opened beside a wolf of the fields, then the
+// window made lower, which squeezes them from the bottom up to their least
+// heights, showing their first rows whole, and closes those for which even
+// that leaves no room, her battle list among them: opened again from the
+// bar, it finds its room beside the squeezed others, and she scrolls it from
+// the rat in its first row to the wolf and attacks it; her skills, opened
+// again if they closed, count the experience the wolf gave her.
+TPurposeRow squeezedWidgetsRow()
+{
+    const QStringList opening = QStringList {
+        "resize 1600 1000", "sidebars", "goto 32055 32022", "await battleListWidget0 visible true"
+    } + clienttest::openEveryWidgetOfTheBar();
+    return { "sidebars-squeezed", "attacks a wolf from her battle list in a window made lower",
+        opening +
+            QStringList { "resize 1280 600", "open buttonBarButton1",
+                "await battleListEntry%world:wolf-id% visible true", "wheel battleListWidget0 88 37 down",
+                "click battleListEntry%world:wolf-id% 40 10" },
+        { "sent 161", "state wolf-alive false", "gone battleListEntry%world:wolf-id%",
+            "open buttonBarButton0", "shows sidebarWidget0 %world:experience%" },
+        {}, "nothing is kept: the wolf is gone for good, the window's size is the player's" };
 }
 
 // Beside the rat in the fields east of the square: the selector's first
@@ -289,18 +326,21 @@ protected:
             [](const TScriptedWorld &world) { return QString::number(world.carriedGold()); });
     }
 
-    // The fights' record as the analysers count it, the village's rat, her
-    // companion in the party, her experience and stance.
+    // The fights' record as the analysers count it, the village's rat and
+    // wolf, her companion in the party, her experience and stance.
     void addHuntQueries()
     {
-        const auto rat = [](const TScriptedWorld &world) {
-            return world.creatureNamed(QStringLiteral("Rat"));
-        };
-        addWorldQuery(QStringLiteral("rat-id"),
-            [rat](const TScriptedWorld &world) { return QString::number(rat(world)); });
-        addWorldQuery(QStringLiteral("rat-alive"), [rat](const TScriptedWorld &world) {
-            return QString::fromLatin1(world.isAlive(rat(world)) ? "true" : "false");
-        });
+        // The first of each kind, which stands nearest the square.
+        for (const auto &[kind, name] : { std::pair { "rat", "Rat" }, std::pair { "wolf", "Wolf" } }) {
+            const auto first = [name = QLatin1String(name)](
+                                   const TScriptedWorld &world) { return world.creatureNamed(name); };
+            addWorldQuery(QLatin1String(kind) + QStringLiteral("-id"),
+                [first](const TScriptedWorld &world) { return QString::number(first(world)); });
+            addWorldQuery(
+                QLatin1String(kind) + QStringLiteral("-alive"), [first](const TScriptedWorld &world) {
+                    return QString::fromLatin1(world.isAlive(first(world)) ? "true" : "false");
+                });
+        }
         addWorldQuery(QStringLiteral("looted-gold"), [](const TScriptedWorld &world) {
             const auto &looted = world.combatRecord().looted;
             const auto gold = looted.find(GoldCoin);
@@ -339,6 +379,13 @@ protected:
     }
     static constexpr quint16 GoldCoin = 3031, Cheese = 3600;
 
+    // The creatures fight quickly and do not come back.
+    void prepareTheHunt()
+    {
+        m_world.setCombatInterval(50);
+        m_world.setRespawnDelay(0);
+    }
+
     // The forge's balances, the sword's tier, and what the world's dice made
     // of the fusion: in the words the result shows, and as its history keeps it.
     void addForgeQueries()
@@ -372,20 +419,31 @@ TEST_F(ClientWorldPurposeVillageTest, TheForgeFusesPassesATierOnAndConvertsWhatS
     playTheTable(ForgeViews);
 }
 
-TEST_F(ClientWorldPurposeVillageTest, TheRewardWallGivesTodaysRewardAndAlmaSellsAndBuys)
+TEST_F(ClientWorldPurposeVillageTest, TheRewardWallGivesTodaysRewardAndAlmaTradesBesideTheWidgetsSheKeeps)
 {
-    enableButtonBarButtons({ QStringLiteral("rewardWallDialog") });
+    enableButtonBarButtons({ QStringLiteral("rewardWallDialog"), QStringLiteral("skillsWidget"),
+        QStringLiteral("spellListWidget"), QStringLiteral("vipWidget") });
     playTheTable(RewardAndTradeViews);
 }
 
-// The rat fights quickly and does not come back.
 TEST_F(ClientWorldPurposeVillageTest, TheHuntersWidgetsCountTheRatSheSlewFromTheBattleList)
 {
-    m_world.setCombatInterval(50);
-    m_world.setRespawnDelay(0);
+    prepareTheHunt();
     enableButtonBarButtons(
         { QStringLiteral("analyticsSelectorWidget"), QStringLiteral("bestiaryTrackerWidget") });
     playTheTable(huntViews());
+}
+
+TEST_F(ClientWorldPurposeVillageTest, TheWidgetsSqueezedInALowerWindowStillDoWhatTheyAreFor)
+{
+    prepareTheHunt();
+    enableButtonBarButtons(
+        { QStringLiteral("analyticsSelectorWidget"), QStringLiteral("bestiaryTrackerWidget"),
+            QStringLiteral("skillsWidget"), QStringLiteral("partyWidget"), QStringLiteral("vipWidget"),
+            QStringLiteral("spellListWidget"), QStringLiteral("questTrackerWidget"),
+            QStringLiteral("unjustifiedPoinsWidget"), QStringLiteral("preyWidget"),
+            QStringLiteral("bosscodexTrackerWidget"), QStringLiteral("imbuementTrackerWidget") });
+    playTheTable({ squeezedWidgetsRow() });
 }
 
 TEST_F(ClientWorldPurposeVillageTest, TheCharactersWidgetsDoWhatSheOpensThemFor)

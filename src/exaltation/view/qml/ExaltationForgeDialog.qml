@@ -72,6 +72,10 @@ DravoDialog {
             })
             if (item.hasOwnProperty("readOnlyMode"))
                 item.readOnlyMode = Qt.binding(function() { return root.controller ? root.controller.readOnlyMode : true })
+            // A page that gives up rows of its objects over a lower map
+            // learns the room it has, not the height it is laid out in.
+            if (item.hasOwnProperty("room"))
+                item.room = Qt.binding(function() { return root.height - root.frameHeight })
             if (item.hasOwnProperty("smoothTextureFiltering"))
                 item.smoothTextureFiltering = Qt.binding(function() {
                     return root.controller ? root.controller.smoothTextureFiltering : false

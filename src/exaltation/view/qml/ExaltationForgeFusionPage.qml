@@ -81,9 +81,27 @@ Item {
             QT_TRID_NOOP("exaltation_forge_fusion_why_use_cores"), QT_TRID_NOOP("exaltation_forge_what_are_tiers_for") ]
 
     objectName: "exaltationForgeFusionPage"
+    // The height the dialog has for the page, however high it lays it out.
+    property real room: 0
+    // The height of the row of the objects to fuse with that many rows of
+    // them under their caption: the large object the fusion makes beside
+    // them is higher than the caption and one row.
+    function choiceRowHeight(rows) {
+        return Math.max(fusionCaption.implicitHeight + choice.spacing + rows * fusionObjects.cellHeight,
+                        convergenceBox.implicitHeight, result.implicitHeight)
+    }
+    // What the page shows besides the row of the objects to fuse and the
+    // help below, the gaps between them all included.
+    readonly property real sectionsHeight: requirementsCaption.implicitHeight + requirements.implicitHeight
+                                           + 3 * layout.spacing
+    // Two rows of the objects to fuse where the room leaves the help the
+    // height of its explanation; over a lower map one, and a bar while more
+    // follow.
+    readonly property int choiceRows: room >= sectionsHeight + choiceRowHeight(2) + help.explanationHeight
+                                      ? 2 : 1
     // What it shows laid out without room to spare: the dialog gives it no
-    // less over a lower map, and the text below takes what room is left.
-    readonly property real leastHeight: layout.implicitHeight
+    // less over a lower map, and the help below takes what room is left.
+    readonly property real leastHeight: sectionsHeight + choiceRowHeight(choiceRows) + help.implicitHeight
 
     ColumnLayout {
         id: layout
@@ -91,33 +109,46 @@ Item {
         anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 
-        Label {
-            text: qsTrId("exaltation_forge_select_fusion_item_caption")
-            font.bold: true
-            color: DravoStyle.textColor
-        }
         RowLayout {
             Layout.fillWidth: true
             spacing: DravoStyle.marginUnrelated
 
-            ExaltationForgeObjectGrid {
-                id: fusionObjects
+            // The caption over the objects alone: the large object beside
+            // them takes the room of a row of its own no more.
+            ColumnLayout {
+                id: choice
 
-                objectName: "exaltationForgeFusionObjects"
-                model: root.controller ? root.controller.fusionObjectsModel : null
-                selectedTypeID: root.controller ? root.controller.fusionObjectTypeId : 0
-                selectedTier: root.controller ? root.controller.fusionObjectUpgradeTier : -1
-                onObjectClicked: root.controller.fusionObjectSelected(typeID, tier)
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: DravoStyle.marginRelated
 
                 Label {
-                    objectName: "exaltationForgeFusionNoObjects"
-                    anchors.fill: parent
-                    visible: root.controller !== null && fusionObjects.count === 0
-                    text: root.noObjectsText
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    verticalAlignment: Text.AlignVCenter
-                    color: DravoStyle.secondaryTextColor
+                    id: fusionCaption
+
+                    text: qsTrId("exaltation_forge_select_fusion_item_caption")
+                    font.bold: true
+                    color: DravoStyle.textColor
+                }
+                ExaltationForgeObjectGrid {
+                    id: fusionObjects
+
+                    objectName: "exaltationForgeFusionObjects"
+                    rows: root.choiceRows
+                    model: root.controller ? root.controller.fusionObjectsModel : null
+                    selectedTypeID: root.controller ? root.controller.fusionObjectTypeId : 0
+                    selectedTier: root.controller ? root.controller.fusionObjectUpgradeTier : -1
+                    onObjectClicked: root.controller.fusionObjectSelected(typeID, tier)
+
+                    Label {
+                        objectName: "exaltationForgeFusionNoObjects"
+                        anchors.fill: parent
+                        visible: root.controller !== null && fusionObjects.count === 0
+                        text: root.noObjectsText
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        verticalAlignment: Text.AlignVCenter
+                        color: DravoStyle.secondaryTextColor
+                    }
                 }
             }
             CheckBox {
@@ -130,6 +161,8 @@ Item {
             }
             // What the fusion makes: the chosen object at the next tier.
             ExaltationForgeObjectView {
+                id: result
+
                 objectName: "exaltationForgeFusionResult"
                 large: true
                 smoothTextureFiltering: root.smoothTextureFiltering
@@ -138,6 +171,8 @@ Item {
             }
         }
         Label {
+            id: requirementsCaption
+
             textFormat: Text.PlainText
             text: qsTrId(root.convergence ? "exaltation_forge_convergence_fusion_requirements_caption"
                                           : "exaltation_forge_fusion_requirements_caption")
@@ -145,6 +180,8 @@ Item {
             color: DravoStyle.textColor
         }
         RowLayout {
+            id: requirements
+
             Layout.fillWidth: true
             spacing: 12
 
@@ -162,7 +199,7 @@ Item {
                         visible: count > 1
                         Layout.fillWidth: false
                         Layout.preferredWidth: 4 * cellWidth
-                        Layout.preferredHeight: cellHeight
+                        rows: 1
                         model: root.controller ? root.controller.resourceObjectsModel : null
                         selectedTypeID: root.controller ? root.controller.resourceObjectTypeId : 0
                         onObjectClicked: root.controller.resourceObjectSelected(typeID)
@@ -263,15 +300,14 @@ Item {
                 }
             }
         }
-        Label {
+        ExaltationForgeHelp {
+            id: help
+
             objectName: "exaltationForgeFusionHelp"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            text: root.hoverText !== "" ? root.hoverText
-                  : root.explanations.map(function(id) { return qsTrId(id) }).join(" ")
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: DravoStyle.secondaryTextColor
+            hoverText: root.hoverText
+            explanation: root.explanations.map(function(id) { return qsTrId(id) }).join(" ")
         }
     }
 }

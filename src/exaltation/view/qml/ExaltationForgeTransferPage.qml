@@ -76,9 +76,26 @@ Item {
     }
 
     objectName: "exaltationForgeTransferPage"
+    // The height the dialog has for the page, however high it lays it out.
+    property real room: 0
+    // The height of the row of sources and targets with that many rows of them.
+    function choiceRowHeight(rows) {
+        return Math.max(rows * sources.cellHeight, convergenceBox.implicitHeight)
+    }
+    // What the page shows besides the row of sources and targets and the
+    // help below, the gaps between them all included.
+    readonly property real sectionsHeight: [choiceCaption, requirementsCaption, requirements,
+                                            transferButton].reduce(function(sum, item) {
+        return sum + item.implicitHeight
+    }, 5 * layout.spacing)
+    // Two rows of sources and targets where the room leaves the help the
+    // height of its explanation; over a lower map one, and a bar while more
+    // follow.
+    readonly property int choiceRows: room >= sectionsHeight + choiceRowHeight(2) + help.explanationHeight
+                                      ? 2 : 1
     // What it shows laid out without room to spare: the dialog gives it no
-    // less over a lower map, and the text below takes what room is left.
-    readonly property real leastHeight: layout.implicitHeight
+    // less over a lower map, and the help below takes what room is left.
+    readonly property real leastHeight: sectionsHeight + choiceRowHeight(choiceRows) + help.implicitHeight
 
     ColumnLayout {
         id: layout
@@ -87,6 +104,8 @@ Item {
         spacing: DravoStyle.marginUnrelated
 
         Label {
+            id: choiceCaption
+
             text: qsTrId("exaltation_forge_select_transfer_items_caption")
             font.bold: true
             color: DravoStyle.textColor
@@ -98,6 +117,7 @@ Item {
                 id: sources
 
                 objectName: "exaltationForgeTransferSources"
+                rows: root.choiceRows
                 model: root.controller ? root.controller.sourceObjectsModel : null
                 selectedTypeID: root.controller ? root.controller.sourceObjectTypeId : 0
                 selectedTier: root.controller ? root.controller.sourceObjectUpgradeTier : -1
@@ -126,12 +146,15 @@ Item {
                 id: targets
 
                 objectName: "exaltationForgeTransferTargets"
+                rows: root.choiceRows
                 model: root.controller ? root.controller.targetObjectsModel : null
                 selectedTypeID: root.controller ? root.controller.targetObjectTypeId : 0
                 onObjectClicked: root.controller.targetSelected(typeID)
             }
         }
         Label {
+            id: requirementsCaption
+
             textFormat: Text.PlainText
             text: qsTrId(root.convergence ? "exaltation_forge_convergence_transfer_requirements_caption"
                                           : "exaltation_forge_transfer_requirements_caption")
@@ -139,6 +162,8 @@ Item {
             color: DravoStyle.textColor
         }
         RowLayout {
+            id: requirements
+
             spacing: 12
 
             ExaltationForgeObjectView {
@@ -220,15 +245,15 @@ Item {
                 }
             }
         }
-        Label {
+        ExaltationForgeHelp {
+            id: help
+
+            objectName: "exaltationForgeTransferHelp"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            objectName: "exaltationForgeTransferHelp"
-            text: root.hoverText !== "" ? root.hoverText
-                  : qsTrId(root.convergence ? "exaltation_forge_transfer_what_is_convergence_transfer" : "exaltation_forge_transfer_what_is_transfer")
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: DravoStyle.secondaryTextColor
+            hoverText: root.hoverText
+            explanation: qsTrId(root.convergence ? "exaltation_forge_transfer_what_is_convergence_transfer"
+                                                 : "exaltation_forge_transfer_what_is_transfer")
         }
     }
 }

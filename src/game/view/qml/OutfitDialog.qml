@@ -132,146 +132,144 @@ DravoDialog {
 
         // The preview with the colours beside the check boxes of both
         // panels: stacked, they would be higher than a window of the size
-        // the client opens at leaves a dialog over the map.
-        ColumnLayout {
+        // the client opens at leaves a dialog over the map. The caption
+        // stands over the preview alone, so that the check boxes begin at the
+        // top: over the map below a second action bar they fit no lower.
+        RowLayout {
             id: leftColumn
 
-            Layout.fillHeight: true
-            spacing: 6
+            Layout.alignment: Qt.AlignTop
+            spacing: 12
 
-            Label { text: qsTrId("preview_caption"); color: DravoStyle.textColor; font.bold: true }
-            RowLayout {
-                spacing: 12
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
 
-                ColumnLayout {
-                    Layout.alignment: Qt.AlignTop
-                    spacing: 6
-
-                    RowLayout {
-                        DravoButton {
-                            Layout.preferredWidth: 36
-                            text: "<"
-                            onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 3) % 4
+                Label { text: qsTrId("preview_caption"); color: DravoStyle.textColor; font.bold: true }
+                RowLayout {
+                    DravoButton {
+                        Layout.preferredWidth: 36
+                        text: "<"
+                        onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 3) % 4
+                    }
+                    Rectangle {
+                        Layout.preferredWidth: preview.implicitWidth
+                        Layout.preferredHeight: preview.implicitHeight
+                        color: "#10161f"
+                        OutfitPreviewPanel {
+                            id: preview
+                            objectName: "outfitDialogPreview"
+                            anchors.fill: parent
+                            preset: root.preview
+                            showFloor: root.showFloor.value
+                            showSocket: root.showSocket.value
+                            moving: root.showMovement.value
+                            lookDirection: Logic.LookDirections[root.lookDirectionIndex]
+                            smoothFiltering: root.clientSettingSmoothFiltering
                         }
+                    }
+                    DravoButton {
+                        Layout.preferredWidth: 36
+                        text: ">"
+                        onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 1) % 4
+                    }
+                }
+                RowLayout {
+                    visible: root.shownGender !== Logic.GenderUnknown
+                    DravoButton {
+                        objectName: "outfitGenderMale"
+                        text: qsTrId("outfit_gender_male")
+                        onClicked: Logic.setGender(root, Logic.GenderMale)
+                    }
+                    DravoButton {
+                        objectName: "outfitGenderFemale"
+                        text: qsTrId("outfit_gender_female")
+                        onClicked: Logic.setGender(root, Logic.GenderFemale)
+                    }
+                }
+                // The four tabs sit close, inside the column: with the style's
+                // padding they reached into the list of outfits beside it.
+                RowLayout {
+                    spacing: DravoStyle.marginNarrow
+                    Repeater {
+                        model: [qsTrId("outfit_color_head_tab_caption"), qsTrId("outfit_color_primary_tab_caption"),
+                                qsTrId("outfit_color_secondary_tab_caption"), qsTrId("outfit_color_detail_tab_caption")]
+                        DravoTabButton {
+                            objectName: "outfitColorTab" + index
+                            leftPadding: DravoStyle.marginRelated
+                            rightPadding: DravoStyle.marginRelated
+                            text: modelData
+                            checked: root.colorTab === index
+                            onClicked: root.colorTab = index
+                        }
+                    }
+                }
+                Grid {
+                    id: colorGrid
+                    objectName: "outfitColorGrid"
+                    columns: 19
+                    spacing: 1
+                    enabled: Logic.colorGridEnabled(root)
+                    opacity: enabled ? 1 : 0.4
+                    Repeater {
+                        model: root.controller ? root.controller.hsvColors : []
                         Rectangle {
-                            Layout.preferredWidth: preview.implicitWidth
-                            Layout.preferredHeight: preview.implicitHeight
-                            color: "#10161f"
-                            OutfitPreviewPanel {
-                                id: preview
-                                objectName: "outfitDialogPreview"
+                            width: 14
+                            height: 14
+                            color: modelData
+                            border.color: "black"
+                            MouseArea {
                                 anchors.fill: parent
-                                preset: root.preview
-                                showFloor: root.showFloor.value
-                                showSocket: root.showSocket.value
-                                moving: root.showMovement.value
-                                lookDirection: Logic.LookDirections[root.lookDirectionIndex]
-                                smoothFiltering: root.clientSettingSmoothFiltering
-                            }
-                        }
-                        DravoButton {
-                            Layout.preferredWidth: 36
-                            text: ">"
-                            onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 1) % 4
-                        }
-                    }
-                    RowLayout {
-                        visible: root.shownGender !== Logic.GenderUnknown
-                        DravoButton {
-                            objectName: "outfitGenderMale"
-                            text: qsTrId("outfit_gender_male")
-                            onClicked: Logic.setGender(root, Logic.GenderMale)
-                        }
-                        DravoButton {
-                            objectName: "outfitGenderFemale"
-                            text: qsTrId("outfit_gender_female")
-                            onClicked: Logic.setGender(root, Logic.GenderFemale)
-                        }
-                    }
-                    // The four tabs sit close, inside the column: with the style's
-                    // padding they reached into the list of outfits beside it.
-                    RowLayout {
-                        spacing: DravoStyle.marginNarrow
-                        Repeater {
-                            model: [qsTrId("outfit_color_head_tab_caption"), qsTrId("outfit_color_primary_tab_caption"),
-                                    qsTrId("outfit_color_secondary_tab_caption"), qsTrId("outfit_color_detail_tab_caption")]
-                            DravoTabButton {
-                                objectName: "outfitColorTab" + index
-                                leftPadding: DravoStyle.marginRelated
-                                rightPadding: DravoStyle.marginRelated
-                                text: modelData
-                                checked: root.colorTab === index
-                                onClicked: root.colorTab = index
-                            }
-                        }
-                    }
-                    Grid {
-                        id: colorGrid
-                        objectName: "outfitColorGrid"
-                        columns: 19
-                        spacing: 1
-                        enabled: Logic.colorGridEnabled(root)
-                        opacity: enabled ? 1 : 0.4
-                        Repeater {
-                            model: root.controller ? root.controller.hsvColors : []
-                            Rectangle {
-                                width: 14
-                                height: 14
-                                color: modelData
-                                border.color: "black"
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: {
-                                        var target = Logic.gridColor(root)
-                                        if (root.colorTab === 0) target.headColorIndex = index
-                                        else if (root.colorTab === 1) target.torsoColorIndex = index
-                                        else if (root.colorTab === 2) target.legsColorIndex = index
-                                        else target.detailColorIndex = index
-                                    }
+                                onClicked: {
+                                    var target = Logic.gridColor(root)
+                                    if (root.colorTab === 0) target.headColorIndex = index
+                                    else if (root.colorTab === 1) target.torsoColorIndex = index
+                                    else if (root.colorTab === 2) target.legsColorIndex = index
+                                    else target.detailColorIndex = index
                                 }
                             }
                         }
                     }
                 }
-                ColumnLayout {
-                    Layout.alignment: Qt.AlignTop
-                    spacing: 6
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
 
-                    Column {
-                        Repeater {
-                            model: root.upperBoxes
-                            DravoCheckBox {
-                                objectName: "outfitBox_" + modelData
-                                text: root.boxCaption(modelData)
-                                checked: root.boxSetting(modelData).value
-                                enabled: root.boxSetting(modelData).enabled
-                                visible: root.boxSetting(modelData).visible
-                                onToggled: root.boxSetting(modelData).value = checked
-                            }
+                Column {
+                    Repeater {
+                        model: root.upperBoxes
+                        DravoCheckBox {
+                            objectName: "outfitBox_" + modelData
+                            text: root.boxCaption(modelData)
+                            checked: root.boxSetting(modelData).value
+                            enabled: root.boxSetting(modelData).enabled
+                            visible: root.boxSetting(modelData).visible
+                            onToggled: root.boxSetting(modelData).value = checked
                         }
                     }
-                    Label { text: qsTrId("configure_caption"); color: DravoStyle.textColor; font.bold: true }
-                    Label {
-                        visible: root.lowerBoxes.length === 0
-                        text: qsTrId("outfit_no_configuration")
-                        color: DravoStyle.textColor
-                    }
-                    Column {
-                        Repeater {
-                            model: root.lowerBoxes
-                            DravoCheckBox {
-                                objectName: "outfitBox_" + modelData
-                                text: root.boxCaption(modelData)
-                                checked: root.boxSetting(modelData).value
-                                enabled: root.boxSetting(modelData).enabled
-                                visible: root.boxSetting(modelData).visible
-                                onToggled: {
-                                    root.boxSetting(modelData).value = checked
-                                    if (modelData === "addon1")
-                                        root.wantedFirstAddOn = checked
-                                    else if (modelData === "addon2")
-                                        root.wantedSecondAddOn = checked
-                                }
+                }
+                Label { text: qsTrId("configure_caption"); color: DravoStyle.textColor; font.bold: true }
+                Label {
+                    visible: root.lowerBoxes.length === 0
+                    text: qsTrId("outfit_no_configuration")
+                    color: DravoStyle.textColor
+                }
+                Column {
+                    Repeater {
+                        model: root.lowerBoxes
+                        DravoCheckBox {
+                            objectName: "outfitBox_" + modelData
+                            text: root.boxCaption(modelData)
+                            checked: root.boxSetting(modelData).value
+                            enabled: root.boxSetting(modelData).enabled
+                            visible: root.boxSetting(modelData).visible
+                            onToggled: {
+                                root.boxSetting(modelData).value = checked
+                                if (modelData === "addon1")
+                                    root.wantedFirstAddOn = checked
+                                else if (modelData === "addon2")
+                                    root.wantedSecondAddOn = checked
                             }
                         }
                     }
@@ -366,110 +364,131 @@ DravoDialog {
                     onClicked: root.controller.onClickedOpenStoreOffer(parent.entry.offerID)
                 }
             }
-            GridView {
-                id: outfitList
-                objectName: "outfitSelection"
+            // The outfits or the presets in whole rows, as many as the room
+            // leaves them, with a bar while more follow: over a lower map the
+            // grid gives up rows, not the panels beside and below it.
+            Item {
+                id: choices
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                visible: root.optionType !== Logic.OptionPresets
-                clip: true
-                cellWidth: 108
-                cellHeight: 100
-                model: root.controller ? Logic.modelOf(root, root.optionType) : null
-                delegate: Rectangle {
-                    objectName: "outfitTile_" + index
-                    width: 104
-                    height: 96
-                    readonly property bool selected: {
-                        var entry = Logic.currentEntryOf(root, root.optionType)
-                        return entry !== null && entry !== undefined && entry.outfitID === model.outfitID
-                    }
-                    readonly property bool storeSold: model.outfitType === DravoEnums.OutfitTypeStoreSold
-                    // The store's tiles are blue; the chosen one, which the
-                    // preview shows, stands out from them by a wide frame
-                    // and a lighter ground, so that blue never passes for it.
-                    color: Qt.lighter(storeSold ? "#203a70" : "#263445", selected ? 1.5 : 1.0)
-                    border.color: selected ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
-                    border.width: selected ? 3 : 1
-                    ToolTip.visible: tileArea.containsMouse && model.outfitType >= DravoEnums.OutfitTypeUnavailableGoldenOutfit
-                    ToolTip.text: model.outfitType === DravoEnums.OutfitTypeUnavailableGoldenOutfit
-                                  ? qsTrId("outfit_golden_unavailable_tooltip") : qsTrId("outfit_token_unavailable_tooltip")
-                    AppearanceInstanceRenderer {
-                        anchors.fill: parent
-                        anchors.bottomMargin: 16
-                        center: true
-                        shrinkToFit: true
-                        appearanceInstances: [tileOutfit]
-                    }
-                    OutfitAppearanceInstance {
-                        id: tileOutfit
-                        typeid: model.outfitID
-                        headColor: root.preview.outfitColor.headColor
-                        torsoColor: root.preview.outfitColor.torsoColor
-                        legsColor: root.preview.outfitColor.legsColor
-                        detailColor: root.preview.outfitColor.detailColor
-                    }
-                    Text {
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: model.outfitName
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        width: parent.width - 4
-                        horizontalAlignment: Text.AlignHCenter
-                        color: DravoStyle.textColor
-                    }
-                    MouseArea {
-                        id: tileArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: Logic.selectRow(root, root.optionType, index)
+
+                function wholeRows(cellHeight) {
+                    return Math.max(1, Math.floor(height / cellHeight)) * cellHeight
+                }
+
+                GridView {
+                    id: outfitList
+                    objectName: "outfitSelection"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: choices.wholeRows(cellHeight)
+                    visible: root.optionType !== Logic.OptionPresets
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: DravoScrollBar {}
+                    cellWidth: 108
+                    cellHeight: 100
+                    model: root.controller ? Logic.modelOf(root, root.optionType) : null
+                    delegate: Rectangle {
+                        objectName: "outfitTile_" + index
+                        width: 104
+                        height: 96
+                        readonly property bool selected: {
+                            var entry = Logic.currentEntryOf(root, root.optionType)
+                            return entry !== null && entry !== undefined && entry.outfitID === model.outfitID
+                        }
+                        readonly property bool storeSold: model.outfitType === DravoEnums.OutfitTypeStoreSold
+                        // The store's tiles are blue; the chosen one, which the
+                        // preview shows, stands out from them by a wide frame
+                        // and a lighter ground, so that blue never passes for it.
+                        color: Qt.lighter(storeSold ? "#203a70" : "#263445", selected ? 1.5 : 1.0)
+                        border.color: selected ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
+                        border.width: selected ? 3 : 1
+                        ToolTip.visible: tileArea.containsMouse && model.outfitType >= DravoEnums.OutfitTypeUnavailableGoldenOutfit
+                        ToolTip.text: model.outfitType === DravoEnums.OutfitTypeUnavailableGoldenOutfit
+                                      ? qsTrId("outfit_golden_unavailable_tooltip") : qsTrId("outfit_token_unavailable_tooltip")
+                        AppearanceInstanceRenderer {
+                            anchors.fill: parent
+                            anchors.bottomMargin: 16
+                            center: true
+                            shrinkToFit: true
+                            appearanceInstances: [tileOutfit]
+                        }
+                        OutfitAppearanceInstance {
+                            id: tileOutfit
+                            typeid: model.outfitID
+                            headColor: root.preview.outfitColor.headColor
+                            torsoColor: root.preview.outfitColor.torsoColor
+                            legsColor: root.preview.outfitColor.legsColor
+                            detailColor: root.preview.outfitColor.detailColor
+                        }
+                        Text {
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: model.outfitName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            width: parent.width - 4
+                            horizontalAlignment: Text.AlignHCenter
+                            color: DravoStyle.textColor
+                        }
+                        MouseArea {
+                            id: tileArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: Logic.selectRow(root, root.optionType, index)
+                        }
                     }
                 }
-            }
-            GridView {
-                id: presetList
-                objectName: "outfitPresetSelection"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.optionType === Logic.OptionPresets
-                clip: true
-                cellWidth: 218
-                cellHeight: 100
-                model: root.controller ? root.controller.presetsModel : null
-                delegate: Rectangle {
-                    width: 214
-                    height: 96
-                    color: model.everythingowned ? "#263445" : "#141b24"
-                    border.color: root.selectedPresetIndex === index ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
-                    ToolTip.visible: presetArea.containsMouse && !model.everythingowned
-                    ToolTip.text: qsTrId("outfit_preset_outfits_unavailable_tooltip")
-                    readonly property QtObject tilePreset: {
-                        var preset = root.createPreset()
-                        preset.fromJsonObject(model.jsondata)
-                        Logic.fixColors(preset.outfitColor)
-                        Logic.fixColors(preset.mountColor)
-                        return preset
-                    }
-                    OutfitPreviewPanel {
-                        anchors.fill: parent
-                        anchors.bottomMargin: 16
-                        preset: parent.tilePreset
-                        scaleFactor: 1
-                        showFloor: false
-                    }
-                    Text {
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: parent.tilePreset.name
-                        textFormat: Text.PlainText
-                        color: DravoStyle.textColor
-                    }
-                    MouseArea {
-                        id: presetArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: Logic.selectPreset(root, index)
+                GridView {
+                    id: presetList
+                    objectName: "outfitPresetSelection"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: choices.wholeRows(cellHeight)
+                    visible: root.optionType === Logic.OptionPresets
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: DravoScrollBar {}
+                    cellWidth: 218
+                    cellHeight: 100
+                    model: root.controller ? root.controller.presetsModel : null
+                    delegate: Rectangle {
+                        objectName: "outfitPreset_" + index
+                        width: 214
+                        height: 96
+                        color: model.everythingowned ? "#263445" : "#141b24"
+                        border.color: root.selectedPresetIndex === index ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
+                        ToolTip.visible: presetArea.containsMouse && !model.everythingowned
+                        ToolTip.text: qsTrId("outfit_preset_outfits_unavailable_tooltip")
+                        readonly property QtObject tilePreset: {
+                            var preset = root.createPreset()
+                            preset.fromJsonObject(model.jsondata)
+                            Logic.fixColors(preset.outfitColor)
+                            Logic.fixColors(preset.mountColor)
+                            return preset
+                        }
+                        OutfitPreviewPanel {
+                            anchors.fill: parent
+                            anchors.bottomMargin: 16
+                            preset: parent.tilePreset
+                            scaleFactor: 1
+                            showFloor: false
+                        }
+                        Text {
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: parent.tilePreset.name
+                            textFormat: Text.PlainText
+                            color: DravoStyle.textColor
+                        }
+                        MouseArea {
+                            id: presetArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: Logic.selectPreset(root, index)
+                        }
                     }
                 }
             }

@@ -13,11 +13,22 @@ ColumnLayout {
 
     property QtObject controller
     property bool weaponCategorySelected: false
-    // Whether the dialog has the height it is laid out for.
-    property bool roomy: true
     readonly property bool handFiltersEnabled: weaponCategorySelected || search.text.length > 0
     readonly property QtObject selectedCategory: categoryList.currentIndex >= 0 && controller
                                                  ? controller.categories[categoryList.currentIndex] : null
+    // What the column holds besides its two lists, their gaps included.
+    readonly property real rowsAroundTheLists: [filters, classification, tier, lockerOnly, objectTypesCaption,
+                                                searchRow].reduce(function(sum, item) {
+        return sum + item.implicitHeight
+    }, 0) + 7 * spacing
+    // The least height it is laid out in, with the least rows of both lists.
+    readonly property real leastHeight: rowsAroundTheLists + categoryList.Layout.minimumHeight
+                                        + items.Layout.minimumHeight
+    // The categories give up rows first, down to three, so that the object
+    // types keep the two rows they show at the least: as many whole rows as
+    // the column's height leaves them, up to eight.
+    readonly property int categoryRows: Math.max(categoryList.leastRows, Math.min(8, Math.floor(
+        (height - rowsAroundTheLists - items.Layout.minimumHeight) / categoryList.rowHeight)))
 
     signal categorySelected(int category, bool byLevel, bool byVocation, bool oneHand, bool twoHand,
                             bool lockerOnly)
@@ -60,20 +71,24 @@ ColumnLayout {
         id: categoryList
 
         readonly property int rowHeight: 18
+        readonly property int leastRows: 3
 
         objectName: "marketCategories"
         Layout.fillWidth: true
         // Whole rows, and a scroll bar that stays while more follow: no row
-        // is cut at the list's edge, and the player sees there are more. A
-        // market lower than it is laid out for (over the map of a 1280 by 800
-        // window) shows fewer, so that the object types keep rows of their own.
-        Layout.preferredHeight: (root.roomy ? 8 : 6) * rowHeight
+        // is cut at the list's edge, and the player sees there are more.
+        // Laid out in a lower column, the list may be lower for a moment, so
+        // that the column takes its new height and the list gives up rows
+        // for it; a fixed height would keep the column as high as before.
+        Layout.fillHeight: true
+        Layout.minimumHeight: leastRows * rowHeight
+        Layout.preferredHeight: root.categoryRows * rowHeight
+        Layout.maximumHeight: Layout.preferredHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
-            objectName: "marketCategoriesScrollBar"
-            policy: categoryList.contentHeight > categoryList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-        }
+        // The column is narrow: the bar stands over the ends of the rows,
+        // which leave the longest category's caption whole.
+        ScrollBar.vertical: DravoScrollBar { objectName: "marketCategoriesScrollBar" }
         currentIndex: -1
         model: root.controller ? root.controller.categories : []
         // No category stands chosen when the market opens.
@@ -109,6 +124,8 @@ ColumnLayout {
         onToggled: root.updateItemList()
     }
     GridLayout {
+        id: filters
+
         Layout.fillWidth: true
         columns: 2
         columnSpacing: DravoStyle.marginNarrow
@@ -147,11 +164,14 @@ ColumnLayout {
     }
 
     // The two filter boxes are as low as the filter buttons above them: the
-    // column fits the market over the map of a 1280 by 800 window.
+    // column fits the market over the map of a 1280 by 800 window with five
+    // categories, also above a second action bar.
     ComboBox {
+        id: classification
+
         objectName: "marketClassification"
         Layout.fillWidth: true
-        implicitHeight: 24
+        implicitHeight: 22
         enabled: root.controller ? root.controller.enableTierAndClassificationSelection : false
         model: root.controller ? root.controller.availableClassifications : []
         // The controller's choice, also after the player's own pick.
@@ -169,9 +189,11 @@ ColumnLayout {
                                                           twoHandFilter.checked, lockerOnly.checked)
     }
     ComboBox {
+        id: tier
+
         objectName: "marketTier"
         Layout.fillWidth: true
-        implicitHeight: 24
+        implicitHeight: 22
         enabled: root.controller ? root.controller.enableTierAndClassificationSelection
                                    && root.controller.enableTierSelection : false
         model: root.controller ? root.controller.availableTiers : []
@@ -219,6 +241,8 @@ ColumnLayout {
         }
     }
     Label {
+        id: objectTypesCaption
+
         Layout.fillWidth: true
         elide: Text.ElideRight
         text: qsTrId("market_object_types")
@@ -239,7 +263,7 @@ ColumnLayout {
         Layout.preferredHeight: 72
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: DravoScrollBar { id: itemsBar }
         currentIndex: -1
         keyNavigationEnabled: true
         model: root.controller ? root.controller.appearanceTypeListModel : null
@@ -263,7 +287,7 @@ ColumnLayout {
             readonly property int upgradeTier: model.upgradeTier
 
             objectName: "marketItem_" + model.typeName.replace(/ /g, "_")
-            width: items.width
+            width: items.width - itemsBar.room
             height: 36
             opacity: model.typeCount === 0 ? 0.5 : 1
             Rectangle {
@@ -307,6 +331,8 @@ ColumnLayout {
         }
     }
     RowLayout {
+        id: searchRow
+
         Layout.fillWidth: true
         spacing: DravoStyle.marginNarrow
         ContainerSlot {

@@ -36,7 +36,8 @@ ColumnLayout {
     function columnWidth(column) {
         if (column.width > 0)
             return column.width
-        let taken = reservedWidth + columnSpacing * (columns.length - 1)
+        // The rows leave the scroll bar its room, whether it shows or not.
+        let taken = reservedWidth + listBar.room + columnSpacing * (columns.length - 1)
         for (const other of columns)
             taken += other.width
         return Math.max(40, list.width - taken)
@@ -93,7 +94,7 @@ ColumnLayout {
         Layout.preferredHeight: 2 * 18
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: DravoScrollBar { id: listBar }
         currentIndex: -1
         model: root.model
         // A new list has no row chosen; the view would pick its first.
@@ -104,7 +105,7 @@ ColumnLayout {
             readonly property QtObject offer: modelData
             readonly property bool selected: ListView.isCurrentItem
             objectName: root.objectName + "Row" + index
-            width: list.width
+            width: list.width - listBar.room
             height: 18
             color: selected ? "#585e66" : "transparent"
             Row {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQml.Models 2.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -53,20 +54,28 @@ DravoDialog {
     layoutHeight: 640
     // Over a lower map the lists give up rows rather than push the accept and
     // create buttons out of sight: the frame scrolls only below the least
-    // height of the views' fixed rows and their lists' least rows. It is set
-    // a turn after a view's height changed, as the frame sets its layout
-    // height: bound to the layouts, it would be asked of them while they
-    // are laid out in the content it sets.
+    // height of the shown views, their fixed rows and their lists' least
+    // rows; a view the state hides asks for none. It is set a turn after a
+    // view's height changed, as the frame sets its layout height: bound to
+    // the layouts, it would be asked of them while they are laid out in the
+    // content it sets.
+    readonly property var views: [categories, offers, details, ownOffers, history]
     function fitLeastContentHeight() {
-        minimumContentHeight = Math.max(categories.implicitHeight, offers.implicitHeight)
+        minimumContentHeight = views.reduce(function(least, view) {
+            return view.visible ? Math.max(least, view.leastHeight !== undefined ? view.leastHeight
+                                                                                 : view.implicitHeight)
+                                : least
+        }, 0)
     }
-    Connections {
-        target: categories
-        function onImplicitHeightChanged() { Qt.callLater(root.fitLeastContentHeight) }
-    }
-    Connections {
-        target: offers
-        function onImplicitHeightChanged() { Qt.callLater(root.fitLeastContentHeight) }
+    Instantiator {
+        model: root.views
+        delegate: Connections {
+            target: modelData
+            ignoreUnknownSignals: true
+            function onImplicitHeightChanged() { Qt.callLater(root.fitLeastContentHeight) }
+            function onLeastHeightChanged() { Qt.callLater(root.fitLeastContentHeight) }
+            function onVisibleChanged() { Qt.callLater(root.fitLeastContentHeight) }
+        }
     }
     Component.onCompleted: fitLeastContentHeight()
     state: "OFFERS"
@@ -107,12 +116,12 @@ DravoDialog {
 
         MarketCategorySelection {
             id: categories
+            objectName: "marketCategorySelection"
             Layout.preferredWidth: 160
             Layout.maximumWidth: 160
             Layout.fillHeight: true
             visible: root.state === "OFFERS" || root.state === "DETAILS"
             controller: root.controller
-            roomy: root.height >= root.layoutHeight
         }
         MarketOffersView {
             id: offers
