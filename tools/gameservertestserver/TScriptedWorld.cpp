@@ -794,11 +794,11 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case PartyHuntAnalyserOpcode:
         answerPartyHuntRequest(reader, writer);
         return;
+    case PassLeadershipOpcode:
+        passLeadership(reader, writer);
+        return;
     case ShareExperienceOpcode:
         shareExperience(reader, writer);
-        return;
-    case PassLeadershipOpcode:
-        passPartyLeadership(reader, writer);
         return;
     case GoPathOpcode: {
         m_PendingPath.clear();
