@@ -132,11 +132,13 @@ void TScriptedWorld::passLeadership(TClientMessageReader &reader, TWriter &write
     showPartyShields();
     writePartyShields(writer);
     tellTheParty(QStringLiteral("%1 is now the leader of your party.").arg(creature(newLeader).name), writer);
+    reportPartyHunt(writer);
 }
 
 void TScriptedWorld::answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer)
 {
-    if (!m_Character.party)
+    // The session's reset and its prices are the leader's to choose.
+    if (!m_Character.party || m_Character.party->companionLeads)
         return;
     const quint8 action = reader.u8();
     if (action == PartyHuntReset) {
