@@ -1385,17 +1385,18 @@ TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)
     ASSERT_EQ(typesOf(messages), std::vector<int> { ChannelsOpcode });
     EXPECT_EQ(messages[0].GetExtension(pp::gameserver_channels).channels_size(), 3);
 
-    messages = send(make(pp::gameclient_join_channel, [](auto *p) { p->set_channel_id(6); }));
+    // The help channel has the id that clients keep for it.
+    messages = send(make(pp::gameclient_join_channel, [](auto *p) { p->set_channel_id(7); }));
     ASSERT_EQ(typesOf(messages), std::vector<int> { OpenChannelOpcode });
     const auto &channel = messages[0].GetExtension(pp::gameserver_open_channel);
     EXPECT_EQ(channel.name(), "Help");
     ASSERT_EQ(channel.participant_lists().participants_size(), 2);
     EXPECT_EQ(channel.participant_lists().participants(1), "Tomas Ashdown");
 
-    messages = talk(Channel, "anyone here?", {}, 6);
+    messages = talk(Channel, "anyone here?", {}, 7);
     ASSERT_EQ(typesOf(messages), (std::vector<int> { TalkOpcode, TalkOpcode }));
     for (const pp::GameserverMessage &message : messages) {
-        EXPECT_EQ(message.GetExtension(pp::gameserver_talk).channel_id(), 6u);
+        EXPECT_EQ(message.GetExtension(pp::gameserver_talk).channel_id(), 7u);
         EXPECT_EQ(static_cast<int>(message.GetExtension(pp::gameserver_talk).mode()), Channel);
     }
     EXPECT_EQ(messages[0].GetExtension(pp::gameserver_talk).text(), "anyone here?");
@@ -1585,6 +1586,7 @@ TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
     EXPECT_EQ(offers.offers_4(0).text_6(), "Tomas Ashdown");
     EXPECT_EQ(offers.offers_4(0).value_3(), 20u);
     const pp::MarketOfferID tomas = offers.offers_4(0).offer_id();
+    const pp::MarketOfferID greta = offers.offers_3(0).offer_id();
 
     // Two paws from Tomas: the bank pays, the depot's pile grows in its window.
     messages = send(make(pp::gameclient_market_accept, [&](auto *p) {
@@ -1622,11 +1624,30 @@ TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
     EXPECT_EQ(own.offers_4(0).type().type_id(), typeNamed("wolf paw"));
     EXPECT_EQ(own.offers_4(0).value_4(), 15u);
 
-    messages = send(make(
-        pp::gameclient_market_cancel, [&](auto *p) { *p->mutable_offer_id() = own.offers_4(0).offer_id(); }));
+    const pp::MarketOfferID ownOffer = own.offers_4(0).offer_id();
+    messages = send(make(pp::gameclient_market_cancel, [&](auto *p) { *p->mutable_offer_id() = ownOffer; }));
     EXPECT_EQ(textsOf(messages, MarketAnswer), std::vector<std::string> { "Your offer has been cancelled." });
-    EXPECT_EQ(
-        first(messages, MarketBrowseOpcode).GetExtension(pp::gameserver_market_browse).offers_4_size(), 0);
+    // The own offers' answer names the cancelled one with nothing left, so
+    // that a client listing them drops it.
+    const auto &afterCancel = first(messages, MarketBrowseOpcode).GetExtension(pp::gameserver_market_browse);
+    EXPECT_EQ(afterCancel.browse_kind(), 2);
+    ASSERT_EQ(afterCancel.offers_4_size(), 1);
+    EXPECT_EQ(afterCancel.offers_4(0).offer_id().value_1(), ownOffer.value_1());
+    EXPECT_EQ(afterCancel.offers_4(0).offer_id().value_2(), ownOffer.value_2());
+    EXPECT_EQ(afterCancel.offers_4(0).value_3(), 0u);
+
+    // Greta's whole offer, from the six paws back in the depot: her offer
+    // stays in the answer with nothing left, for a client that lists it.
+    browse(3);
+    messages = send(make(pp::gameclient_market_accept, [&](auto *p) {
+        *p->mutable_offer_id() = greta;
+        p->set_count(5);
+    }));
+    EXPECT_EQ(textsOf(messages, MarketAnswer), std::vector<std::string> { "The offer has been accepted." });
+    const auto &afterAccept = first(messages, MarketBrowseOpcode).GetExtension(pp::gameserver_market_browse);
+    ASSERT_EQ(afterAccept.offers_3_size(), 1);
+    EXPECT_EQ(afterAccept.offers_3(0).offer_id().value_2(), greta.value_2());
+    EXPECT_EQ(afterAccept.offers_3(0).value_3(), 0u);
 
     EXPECT_EQ(typesOf(send(make(pp::gameclient_market_leave))), std::vector<int> { MarketLeaveOpcode });
 }
@@ -2074,6 +2095,49 @@ TEST_F(ScriptedVillageTest, RoamingMonstersKeepNearWhereTheyAppeared)
         EXPECT_LE(std::max(std::abs(now.x - spawn.x), std::abs(now.y - spawn.y)), 3);
     }
     EXPECT_TRUE(moved);
+}
+
+// She passes the lead to Tomas: the world tells both new shields and a
+// party hunt that names him its leader; what only a leader may ask of the
+// party is then hers no longer, and the world answers it with nothing.
+TEST_F(ScriptedVillageTest, PassingTheLeadMakesTomasTheLeaderOfHerParty)
+{
+    constexpr int PartyHuntAnalyserOpcode = 43, CreaturePartyOpcode = 145;
+    constexpr int MemberFlag = 3, LeaderFlag = 4;
+    m_World.formParty();
+    enterAt(at(22, 13));
+    const quint32 tomas = m_World.creatureNamed(QStringLiteral("Tomas Ashdown"));
+    const auto passTheLead =
+        make(pp::gameclient_pass_leadership, [tomas](auto *p) { p->set_creature_id(tomas); });
+
+    const auto messages = send(passTheLead);
+    std::map<quint32, int> shields;
+    for (const pp::GameserverMessage &message : messages) {
+        if (static_cast<int>(message.type()) == CreaturePartyOpcode) {
+            const auto &creature = message.GetExtension(pp::gameserver_creature_party).creature();
+            shields[creature.creature_id()] = creature.party();
+        }
+    }
+    EXPECT_EQ(shields,
+        (std::map<quint32, int> { { TScriptedWorld::PlayerID, MemberFlag }, { tomas, LeaderFlag } }));
+    EXPECT_EQ(first(messages, PartyHuntAnalyserOpcode)
+                  .GetExtension(pp::gameserver_party_hunt_analyser)
+                  .party_leader_id(),
+        tomas);
+    EXPECT_EQ(m_World.partyLeader(), QStringLiteral("Tomas Ashdown"));
+
+    const std::pair<const char *, clientwriter::TMake> leadersRequests[] = {
+        { "pass the lead again", passTheLead },
+        { "share experience", make(pp::gameclient_share_experience, [](auto *p) { p->set_enabled(true); }) },
+        { "reset the party hunt",
+            make(pp::gameclient_party_hunt_analyser, [](auto *p) { p->set_action(0); }) },
+    };
+    for (const auto &[what, request] : leadersRequests) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(send(request).empty());
+    }
+    EXPECT_EQ(m_World.partyLeader(), QStringLiteral("Tomas Ashdown"));
+    EXPECT_EQ(m_World.creature(tomas).partyFlag, LeaderFlag);
 }
 
 // The character list of the demonstration's login shows each character of

@@ -71,6 +71,7 @@ enum EClientOpcode : quint8 {
     EditVipOpcode = 222,
     OpenDepotSearchOpcode = 146,
     PartyHuntAnalyserOpcode = 43,
+    PassLeadershipOpcode = 166,
     ShareExperienceOpcode = 168,
     CloseDepotSearchOpcode = 147,
     DepotSearchTypeOpcode = 148,

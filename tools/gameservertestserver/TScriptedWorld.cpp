@@ -794,6 +794,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case PartyHuntAnalyserOpcode:
         answerPartyHuntRequest(reader, writer);
         return;
+    case PassLeadershipOpcode:
+        passLeadership(reader, writer);
+        return;
     case ShareExperienceOpcode:
         shareExperience(reader, writer);
         return;

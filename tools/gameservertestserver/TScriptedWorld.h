@@ -162,6 +162,8 @@ public:
     // The party's members with their figures as the world reports them now;
     // empty without a party.
     std::vector<TServerMessageWriter::TPartyMember> partyMembers() const;
+    // The name of the party's leader; empty without a party.
+    QString partyLeader() const;
     // The house is on auction from the next answer for its town; an empty
     // bidder means no bids yet (TScriptedWorldHouses.cpp).
     void putHouseOnAuction(
@@ -688,9 +690,10 @@ private:
     // each monster always hits with all its strength, so that every fight
     // shows the analysers damage taken; later blows are the dice's.
     int blowAtPlayer(quint32 monsterID);
-    // The party (TScriptedWorldAnalytics.cpp): the player's flag, and the
-    // party's hunting session; both nothing without a party.
-    void writePartyState(TWriter &writer) const;
+    // The party (TScriptedWorldAnalytics.cpp): the player's flag, the members
+    // the client does not know yet, and the party's hunting session; all
+    // nothing without a party.
+    void writePartyState(TWriter &writer);
     // The shields of the party the character playing leads, or none, on
     // the creatures as the world describes them.
     void showPartyShields();
@@ -698,6 +701,11 @@ private:
     // The leader shares the party's experience, or stops sharing it: the
     // party's shields change and its channel says so.
     void shareExperience(TClientMessageReader &reader, TWriter &writer);
+    // The leader passes the leadership to the companion: both shields
+    // change and the party's channel says so.
+    void passLeadership(TClientMessageReader &reader, TWriter &writer);
+    void writePartyShields(TWriter &writer) const;
+    void tellTheParty(const QString &text, TWriter &writer) const;
     // The leader's reset of the party's session or choice of loot prices;
     // the world reports the session as it stands then.
     void answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer);
@@ -829,7 +837,8 @@ private:
     void writeMarketEnter(TWriter &writer) const;
     void browseMarket(TClientMessageReader &reader, TWriter &writer);
     void writeMarketOffers(quint16 typeID, TWriter &writer) const;
-    void writeOwnMarketOffers(TWriter &writer) const;
+    // The player's open offers, and the one that just ended when there is one.
+    void writeOwnMarketOffers(TWriter &writer, const TOwnMarketOffer *pEnded = nullptr) const;
     void createMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void acceptMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void cancelMarketOffer(TClientMessageReader &reader, TWriter &writer);
@@ -1174,7 +1183,8 @@ private:
         // The minimum bid of the character's confirmed auction.
         std::optional<quint32> confirmedAuctionBid;
         quint32 confirmedAuctionEnd = 0;
-        // The party the character leads with the village's other player.
+        // The party the character forms with the village's other player;
+        // she leads it until she passes the leadership to him.
         struct TParty {
             // When the party's session began, in seconds since the epoch. The
             // player's figures count from the fights' record as it stood
@@ -1184,6 +1194,7 @@ private:
             bool companionHunted = true;
             quint8 lootType = 0;
             bool sharesExperience = false;
+            bool companionLeads = false;
         };
         std::optional<TParty> party;
         // The windows the character had open when another one took its
