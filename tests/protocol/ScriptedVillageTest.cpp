@@ -1541,6 +1541,95 @@ TEST_F(ScriptedVillageTest, QuickLootTakesACorpsesLootIntoTheOpenBackpack)
     EXPECT_EQ(textsOf(quickLoot(0), Status), std::vector<std::string> { "You are too far away." });
 }
 
+// What the player loots in the quick-loot filter's rows: the corpse by
+// its field, the corpses around her, or the paw in the corpse's window.
+enum class ELooted { Corpse, AroundThePlayer, PawInItsWindow };
+
+struct TLootFilter {
+    const char *name;
+    // The lists the client sends, in order: 0 skipped or 1 accepted, and the kinds.
+    std::vector<std::pair<int, std::vector<const char *>>> lists;
+    // The player logs in again after the lists.
+    bool loginAgain;
+    ELooted looted;
+    // What stays in the corpse of 3 gold coins, a wolf paw and a ham.
+    std::vector<const char *> left;
+    std::string status;
+};
+
+class ScriptedVillageLootFilterTest : public ScriptedVillageTest,
+                                      public ::testing::WithParamInterface<TLootFilter> { };
+
+// The quick-loot filter the client sends decides what looting a whole
+// corpse takes: the skipped kinds stay in it, or the accepted kinds alone
+// come, by the list sent last; a thing picked in the corpse's window comes
+// whatever the filter says. A login starts without a filter until the
+// client sends its own again.
+TEST_P(ScriptedVillageLootFilterTest, LootingACorpseLeavesWhatTheFilterSkips)
+{
+    constexpr int Status = 21;
+    const TWorldPosition player = at(50, 22);
+    const TWorldPosition corpse = at(51, 22);
+    enterAt(player);
+    TWorldObject remains = TWorldObject::named(QStringLiteral("dead wolf"));
+    for (const auto &[kind, count] :
+        std::vector<std::pair<const char *, quint16>> { { "gold coin", 3 }, { "wolf paw", 1 }, { "ham", 1 } })
+        remains.contents->objects.push_back(TWorldObject::named(QLatin1String(kind), count));
+    m_World.placeObject(corpse, std::move(remains));
+    ASSERT_EQ(m_World.objectsAt(corpse).size(), 2u) << "the corpse lies on the bare ground";
+
+    for (const auto &[mode, kinds] : GetParam().lists) {
+        EXPECT_TRUE(
+            send(make(pp::gameclient_quick_loot_black_whitelist, [&, mode = mode, kinds = kinds](auto *p) {
+                p->set_list_mode(mode);
+                for (const char *kind : kinds)
+                    p->add_type_ids(typeNamed(kind));
+            })).empty());
+    }
+    if (GetParam().loginAgain)
+        enterAt(player);
+    if (GetParam().looted == ELooted::PawInItsWindow)
+        use([&](auto *p) { setMapObject(p, corpse, 1); }, typeNamed("dead wolf"), 0);
+    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), 1);
+
+    const auto looted = send(make(pp::gameclient_quick_loot, [&](auto *p) {
+        p->set_kind(GetParam().looted == ELooted::AroundThePlayer ? 2 : 0);
+        auto *pObject = p->mutable_object_and_position();
+        if (GetParam().looted == ELooted::Corpse) {
+            setMapObject(pObject->mutable_position(), corpse, 1);
+            pObject->mutable_identifier()->set_type_id(typeNamed("dead wolf"));
+        } else if (GetParam().looted == ELooted::PawInItsWindow) {
+            setContainerSlot(pObject->mutable_position(), 0, 1);
+            pObject->mutable_identifier()->set_type_id(typeNamed("wolf paw"));
+        }
+    }));
+    std::vector<quint16> left;
+    for (const char *kind : GetParam().left)
+        left.push_back(typeNamed(kind));
+    EXPECT_EQ(m_World.containerContentsAt(corpse), left);
+    EXPECT_EQ(textsOf(looted, Status),
+        GetParam().status.empty() ? std::vector<std::string> {}
+                                  : std::vector<std::string> { GetParam().status });
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ScriptedVillageLootFilterTest,
+    ::testing::Values(TLootFilter { "NoListTakesAll", {}, false, ELooted::Corpse, {}, "" },
+        TLootFilter {
+            "SkippedKindStays", { { 0, { "wolf paw" } } }, false, ELooted::Corpse, { "wolf paw" }, "" },
+        TLootFilter { "SkippedKindsStayAroundThePlayer", { { 0, { "wolf paw", "ham" } } }, false,
+            ELooted::AroundThePlayer, { "wolf paw", "ham" }, "" },
+        TLootFilter { "AcceptedKindAloneComes", { { 1, { "wolf paw" } } }, false, ELooted::Corpse,
+            { "gold coin", "ham" }, "" },
+        TLootFilter { "EmptyAcceptedListTakesNothing", { { 1, {} } }, false, ELooted::Corpse,
+            { "gold coin", "wolf paw", "ham" },
+            "There is nothing to loot but what your quick loot filter skips." },
+        TLootFilter { "TheLastListHolds", { { 0, { "wolf paw" } }, { 0, { "ham" } } }, false, ELooted::Corpse,
+            { "ham" }, "" },
+        TLootFilter { "APickedThingComesThoughSkipped", { { 0, { "wolf paw" } } }, false,
+            ELooted::PawInItsWindow, { "gold coin", "ham" }, "" },
+        TLootFilter { "ALoginForgetsTheFilter", { { 0, { "wolf paw" } } }, true, ELooted::Corpse, {}, "" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
 {
     constexpr int MarketAnswer = 42;

@@ -43,6 +43,7 @@ enum EClientOpcode : quint8 {
     LookOpcode = 140,
     LookAtCreatureOpcode = 141,
     QuickLootOpcode = 143,
+    QuickLootFilterOpcode = 145,
     TalkOpcode = 150,
     CyclopediaHouseActionOpcode = 173,
     HighscoresOpcode = 177,

@@ -266,6 +266,8 @@ public:
     void teleportPlayer(const TWorldPosition &position);
     // An object lies on a field from the start, above the field's own objects.
     void placeObject(const TWorldPosition &position, quint16 objectType);
+    // The same for an object made whole, such as a corpse with what it holds.
+    void placeObject(const TWorldPosition &position, TWorldObject object);
     // The character carries an object in an inventory slot from the start;
     // entering the world sends it. `details` as TServerMessageWriter::setInventory.
     void placeInInventory(quint8 slot, quint16 objectType, const QByteArray &details = {});
@@ -822,6 +824,15 @@ private:
     // window, into the backpack's open window.
     std::vector<std::shared_ptr<TContainerContents>> corpsesAround(const TWorldPosition &centre) const;
     void quickLoot(TClientMessageReader &reader, TWriter &writer);
+    // The client sends its quick-loot filter after each login and whenever the
+    // player changes it: the kinds looting a corpse leaves in it, or the only
+    // kinds it takes. Until it has, a corpse is looted whole.
+    struct TQuickLootFilter {
+        bool acceptedOnly = false;
+        std::set<quint16> types;
+    };
+    void setQuickLootFilter(TClientMessageReader &reader);
+    bool quickLootTakes(quint16 typeID) const;
     void openTrade(quint32 npcID, TWriter &writer);
     // The ware of that type of the trader the player trades with; null for none.
     const TWorldDescription::TWare *tradedWare(quint16 typeID) const;
@@ -1264,6 +1275,7 @@ private:
     TWorldPosition m_ViewPosition;
     // The containers the client shows, by window: the container objects.
     std::map<quint8, TWorldObject> m_OpenContainers;
+    TQuickLootFilter m_QuickLootFilter;
     // Where on the map the windows' containers lie, for those opened from a
     // field or from a container on one; carried ones have no place here.
     std::map<quint8, TWorldPosition> m_OpenContainerFields;
