@@ -545,7 +545,7 @@
     </message>
     <message id="optionsmenu_buttonbar_button_compendium">
         <source>optionsmenu_buttonbar_button_compendium</source>
-        <translation>Compendium</translation>
+        <translation>News</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_cyclopedia">
         <source>optionsmenu_buttonbar_button_cyclopedia</source>
@@ -10946,7 +10946,7 @@ Total: %3 gold</translation>
     </message>
     <message id="label_gameactionidentifier_ShowCompendium">
         <source>label_gameactionidentifier_ShowCompendium</source>
-        <translation>Show compendium</translation>
+        <translation>Show news</translation>
     </message>
     <message id="label_gameactionidentifier_ShowCyclopediaMap">
         <source>label_gameactionidentifier_ShowCyclopediaMap</source>
