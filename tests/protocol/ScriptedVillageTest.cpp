@@ -1727,8 +1727,9 @@ TEST_F(ScriptedVillageTest, LookingDescribesThingsAndCreatures)
         EXPECT_EQ(textsOf(send(look.message), Look), std::vector<std::string> { look.text });
 }
 
-// A house's door names the house, and tells who rents it or that it is for
-// rent, as the houses tab does.
+// A house's door names the house, and tells who rents it or that nobody
+// does, as the houses tab does: an unoccupied house cannot be bid on there,
+// and its door offered it for rent.
 TEST_F(ScriptedVillageTest, LookingAtAHousesDoorNamesTheHouse)
 {
     constexpr int Look = 22;
@@ -1744,7 +1745,7 @@ TEST_F(ScriptedVillageTest, LookingAtAHousesDoorNamesTheHouse)
             "You see a doorway. It belongs to house 'Cellar House'. Tomas Ashdown rents it." });
     EXPECT_EQ(textsOf(send(door(at(12, 43))), Look),
         std::vector<std::string> {
-            "You see a doorway. It belongs to house 'Mill Loft'. It is for rent for 400 gold." });
+            "You see a doorway. It belongs to house 'Mill Loft'. Nobody rents it at the moment." });
 }
 
 // Stairs are named without an article, a pile in the plural and weighed whole.
