@@ -9698,11 +9698,11 @@ Total: %3 gold</translation>
     </message>
     <message id="npc_trade_ok_buy_tooltip">
         <source>npc_trade_ok_buy_tooltip</source>
-        <translation>Buy %1 %2 for %3</translation>
+        <translation>Buy %1 x %2 for %3</translation>
     </message>
     <message id="npc_trade_ok_sell_tooltip">
         <source>npc_trade_ok_sell_tooltip</source>
-        <translation>Sell %1 %2 for %3</translation>
+        <translation>Sell %1 x %2 for %3</translation>
     </message>
     <message id="npc_trade_price">
         <source>npc_trade_price</source>
