@@ -217,6 +217,25 @@ protected:
         return takeUnasked();
     }
 
+    // The damage of each blow of a fight both ways, each checked to name its
+    // hitpoints in the number it took.
+    std::multiset<int> blowsOf(const std::vector<pp::GameserverMessage> &messages)
+    {
+        const QRegularExpression blow(
+            QStringLiteral("^(?:A \\w+ loses|You lose) (\\d+) (hitpoints?) due to"));
+        std::multiset<int> blows;
+        for (const int mode : { 23, 24 }) {
+            for (const std::string &text : textsOf(messages, mode)) {
+                const QRegularExpressionMatch told = blow.match(QString::fromStdString(text));
+                EXPECT_TRUE(told.hasMatch()) << text;
+                const int damage = told.captured(1).toInt();
+                blows.insert(damage);
+                EXPECT_EQ(told.captured(2).toStdString(), damage == 1 ? "hitpoint" : "hitpoints") << text;
+            }
+        }
+        return blows;
+    }
+
     // What the backpack holds as the world keeps it, type and tier.
     TKinds backpackKinds() const
     {
@@ -1837,8 +1856,9 @@ TEST_F(ScriptedVillageTest, LookingDescribesThingsAndCreatures)
         EXPECT_EQ(textsOf(send(look.message), Look), std::vector<std::string> { look.text });
 }
 
-// A house's door names the house, and tells who rents it or that it is for
-// rent, as the houses tab does.
+// A house's door names the house, and tells who rents it or that nobody
+// does, as the houses tab does: an unoccupied house cannot be bid on there,
+// and its door offered it for rent.
 TEST_F(ScriptedVillageTest, LookingAtAHousesDoorNamesTheHouse)
 {
     constexpr int Look = 22;
@@ -1854,7 +1874,7 @@ TEST_F(ScriptedVillageTest, LookingAtAHousesDoorNamesTheHouse)
             "You see a doorway. It belongs to house 'Cellar House'. Tomas Ashdown rents it." });
     EXPECT_EQ(textsOf(send(door(at(12, 43))), Look),
         std::vector<std::string> {
-            "You see a doorway. It belongs to house 'Mill Loft'. It is for rent for 400 gold." });
+            "You see a doorway. It belongs to house 'Mill Loft'. Nobody rents it at the moment." });
 }
 
 // Stairs are named without an article, a pile in the plural and weighed whole.
@@ -1972,6 +1992,24 @@ TEST_F(ScriptedVillageTest, APreyForBonusExperienceGivesMoreExperience)
         textsOf(kill(wolf), Experience), std::vector<std::string> { "You gained 18 experience points." })
         << "15 and a fifth";
     EXPECT_EQ(m_World.combatRecord().experience - before, 18);
+}
+
+// The server log tells each blow in the number it took: "1 hitpoint", not
+// "1 hitpoints". The world's rolls are the same in every run: the field rat,
+// killed again as it comes back, takes or deals a blow of one hitpoint soon.
+TEST_F(ScriptedVillageTest, EachBlowNamesItsHitpointsInItsNumber)
+{
+    m_World.setRespawnDelay(1);
+    std::multiset<int> blows;
+    for (int fight = 0; fight < 10 && blows.count(1) == 0; ++fight) {
+        QSignalSpy sent(&m_World, &TScriptedWorld::sentToClient);
+        while (m_World.creatureOn(at(52, 20)) == 0 && sent.wait(5000)) { }
+        const quint32 rat = m_World.creatureOn(at(52, 20));
+        ASSERT_NE(rat, 0u) << "the rat came back";
+        enterAt(at(51, 20));
+        blows.merge(blowsOf(kill(rat)));
+    }
+    EXPECT_GT(blows.count(1), 0u) << ::testing::PrintToString(blows);
 }
 
 // A character may not log out while she fights or for the lock's time after

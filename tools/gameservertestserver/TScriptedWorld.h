@@ -916,7 +916,7 @@ private:
     // The bank balance, which the houses tab shows beside a town's houses.
     void writeHouseBalance(TWriter &writer) const;
     // What a look at the door adds when it is a house's entrance: the
-    // house's name and whether it is rented, for rent or on auction, as the
+    // house's name and whether it is rented, unoccupied or on auction, as the
     // houses tab tells it; empty for any other field.
     QString houseOfDoor(const TWorldPosition &door) const;
     // The village's record of the house, made when it had none; null without

@@ -54,6 +54,9 @@ RowLayout {
             Text {
                 anchors.centerIn: parent
                 visible: bar.index === 1
+                // The bar makes its fill after its own children: above it, the
+                // count of a fully unlocked creature is not hidden by it.
+                z: 1
                 color: DravoStyle.textColor
                 // Readable over the filled part of the bar as over the rest.
                 style: Text.Outline
