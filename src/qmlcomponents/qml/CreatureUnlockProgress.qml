@@ -43,7 +43,7 @@ RowLayout {
             from: 0
             to: 1
             value: root.share(modelData.from, modelData.to)
-            palette.dark: root.isFullyUnlocked ? "#40a040" : "#e08020"
+            palette.dark: root.isFullyUnlocked ? DravoStyle.progressCompleteColor : DravoStyle.progressPartialColor
             // The stage still to go is dark, as the sidebar around it.
             palette.midlight: DravoStyle.insetBackgroundColor
             ToolTip.visible: hover.containsMouse

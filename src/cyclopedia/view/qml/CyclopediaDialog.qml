@@ -174,7 +174,7 @@ DravoDialog {
             caption: qsTrId("balance_view_total_gold")
             amount.objectName: "cyclopediaGoldBalance"
             amount.text: root.controller ? root.controller.totalGoldBalanceString.split("\u009c")[0] : ""
-            amount.color: "gold"
+            amount.color: DravoStyle.resourceAmountColor
         }
         FooterAmount {
             visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
@@ -198,7 +198,7 @@ DravoDialog {
             caption: qsTrId("balance_view_bank_gold")
             captionShown: true
             amount.text: root.controller ? root.controller.bankGoldBalanceString : ""
-            amount.color: "gold"
+            amount.color: DravoStyle.resourceAmountColor
         }
         DravoButton {
             objectName: "cyclopediaOpenTracker"
