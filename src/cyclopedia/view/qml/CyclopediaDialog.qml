@@ -186,6 +186,7 @@ DravoDialog {
             amount.color: DravoStyle.textColor
         }
         DravoButton {
+            objectName: "cyclopediaManageLootButton"
             visible: root.activeTab === CyclopediaDialogController.ItemInfo
             text: qsTrId("managecontainer_caption")
             onClicked: root.controller.requestOpenManageQuickLootDialog()
