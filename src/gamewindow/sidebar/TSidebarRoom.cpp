@@ -248,19 +248,26 @@ void TSidebarRoom::fitKeptWidget(const TWidgets &bottomUp, TWidget &widget, int 
 }
 
 // From the bottom up, as they shrank, each back up to the height it had
-// before the widget it shrank for came, and no higher than it may grow now.
+// before the widget it shrank for came, and no higher than it may grow now;
+// then, with what is left, each that stands lower than it may grow, the one
+// that gave way for itself as it came among them.
 void TSidebarRoom::growBack(const TWidgets &bottomUp, int room)
 {
+    const auto grow = [&](TWidget &grown, int height) {
+        const int taken = std::min(std::max(0, std::min(height, grown.grownHeight) - grown.height), room);
+        grown.height += taken;
+        room -= taken;
+    };
     for (auto widget = bottomUp.cbegin(); widget != bottomUp.cend() && room > 0; ++widget) {
         TWidget &grown = **widget;
         const auto entry = std::find_if(m_Growing.cbegin(), m_Growing.cend(),
             [&](const TSqueezed &growing) { return growing.widget == grown.key; });
-        if (entry == m_Growing.cend() || !grown.maximized)
-            continue;
-        const int before = std::min(entry->height, grown.grownHeight);
-        const int taken = std::min(std::max(0, before - grown.height), room);
-        grown.height += taken;
-        room -= taken;
+        if (entry != m_Growing.cend() && grown.maximized)
+            grow(grown, entry->height);
+    }
+    for (auto widget = bottomUp.cbegin(); widget != bottomUp.cend() && room > 0; ++widget) {
+        if ((*widget)->maximized)
+            grow(**widget, (*widget)->grownHeight);
     }
     m_Growing.clear();
 }

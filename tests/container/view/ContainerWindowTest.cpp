@@ -214,8 +214,8 @@ TEST_F(ContainerWindowTest, TheWheelStepsOneRowANotchInAWindowOneRowHigh)
     constexpr int OneRowHigh = Row + 10 + 19;
     m_Rig.finishRampUp();
     open(bagWith(3,
-        { ids::Rope, ids::Torch, ids::Rope, ids::Torch, ids::Rope, ids::Torch, ids::Rope, ids::Torch, ids::Rope,
-            ids::Torch, ids::Rope, ids::Torch },
+        { ids::Rope, ids::Torch, ids::Rope, ids::Torch, ids::Rope, ids::Torch, ids::Rope, ids::Torch,
+            ids::Rope, ids::Torch, ids::Rope, ids::Torch },
         12));
     QQuickItem *pItem = window(3).widgetQuickItem();
     ASSERT_NE(pItem, nullptr);

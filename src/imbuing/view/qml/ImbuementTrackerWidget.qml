@@ -17,9 +17,11 @@ DravoSidebarWidget {
     objectName: "imbuementTrackerWidget"
     title: qsTrId("imbuement_tracker_widget_caption")
     iconSource: "/images/skin/classic/icon-imbuementtracker-widget.png"
-    // An item's row whole inside the list's margins; the others scroll.
+    // An item's row whole inside the list's margins; the others scroll. No
+    // higher than the rows of the items it shows.
     minContentHeight: rowHeight + 2 * listMargins
-    maxContentHeight: imbueableSlots * rowHeight + 2 * listMargins
+    maxContentHeight: Math.max(1, Math.min(imbueableSlots, controller ? controller.imbuedObjectsCount : 0))
+                      * rowHeight + 2 * listMargins
     readonly property int listMargins: 2
     initialContentHeight: 200
 
