@@ -152,10 +152,9 @@ TEST(SidebarRoomTest, ARoomMissingShrinksThenClosesTheFewest)
 
 // A widget kept in its place (the last) squeezed the others, then leaves by
 // itself: the room it leaves goes back to them from the bottom up, each up
-// to the height it had before, and no higher than it may grow now; what is
-// left after that to the lowest that may grow higher. A widget that comes
-// back meanwhile (the one the sidebar had closed for it) is laid out first,
-// and the room goes to them at the check after.
+// to the height it had before, and no higher than it may grow now. A widget
+// that comes back meanwhile (the one the sidebar had closed for it) is laid
+// out first, and the room goes to them at the check after.
 TEST(SidebarRoomTest, WhatShrankForAWidgetGrowsBackOnceItHasLeft)
 {
     struct TCase {
@@ -165,8 +164,7 @@ TEST(SidebarRoomTest, WhatShrankForAWidgetGrowsBackOnceItHasLeft)
         bool oneComesBack;
         std::vector<int> grown;
     };
-    for (const TCase &test : { TCase { "each to its height before", 1000, 300, false, { 200, 200 } },
-             TCase { "the rest to the lowest that may grow", 1000, 400, false, { 200, 300 } },
+    for (const TCase &test : { TCase { "each to its height before", 1000, 400, false, { 200, 200 } },
              TCase { "from the bottom up as far as the room holds", 1000, 200.5, false, { 100, 200 } },
              TCase { "no higher than it may grow now", 150, 400, false, { 150, 150 } },
              TCase { "after what came back has been laid out", 1000, 400, true, { 50, 50 } } }) {
@@ -197,11 +195,12 @@ TEST(SidebarRoomTest, WhatShrankForAWidgetGrowsBackOnceItHasLeft)
     }
 }
 
-// A widget stands lower than it may grow, because it gave way for itself as
-// it came among the others (kept, the last) or because the sidebar was made
-// lower (kept none); another leaves by itself: the room it leaves goes to
-// those that may grow, from the bottom up, a minimised one aside.
-TEST(SidebarRoomTest, TheRoomAWidgetLeavesGoesToThoseLowerThanTheyMayGrow)
+// A widget kept in its place (the last) gave way for itself as it came among
+// the others; another leaves by itself: the kept one grows back into the
+// room it leaves, up to the height it had before it gave way and no higher
+// than it may grow, a minimised one aside. What a sidebar made lower (kept
+// none) squeezed stays as it is.
+TEST(SidebarRoomTest, AKeptWidgetThatGaveWayForItselfGrowsBackOnceAnotherHasLeft)
 {
     struct TCase {
         const char *name;
@@ -213,19 +212,19 @@ TEST(SidebarRoomTest, TheRoomAWidgetLeavesGoesToThoseLowerThanTheyMayGrow)
         bool lastMinimised;
         std::vector<int> grown;
     };
-    for (const TCase &test :
-        {
-            TCase { "the kept one that gave way for itself",
-                { { 100, 100 }, { 100, 50 }, { 300, 100, false, false, false, 300 } }, 3, 150,
-                { 100, 50, 200 }, 1000, false, { 50, 300 } },
-            TCase { "no higher than it may grow",
-                { { 100, 100 }, { 100, 50 }, { 300, 100, false, false, false, 300 } }, 3, 150,
-                { 100, 50, 200 }, 250, false, { 100, 250 } },
-            TCase { "those squeezed by a sidebar made lower, from the bottom up",
-                { { 100, 100 }, { 100, 50 }, { 100, 50 } }, 0, 60, { 100, 90, 50 }, 150, false, { 90, 150 } },
-            TCase { "a minimised one aside", { { 100, 100 }, { 100, 50 }, { 100, 50 } }, 0, 60,
-                { 100, 90, 50 }, 150, true, { 150, 50 } },
-        }) {
+    for (const TCase &test : {
+             TCase { "the kept one that gave way for itself",
+                 { { 100, 100 }, { 100, 50 }, { 300, 100, false, false, false, 300 } }, 3, 150,
+                 { 100, 50, 200 }, 1000, false, { 50, 300 } },
+             TCase { "no higher than it may grow",
+                 { { 100, 100 }, { 100, 50 }, { 300, 100, false, false, false, 300 } }, 3, 150,
+                 { 100, 50, 200 }, 250, false, { 50, 250 } },
+             TCase { "a minimised one aside",
+                 { { 100, 100 }, { 100, 50 }, { 300, 100, false, false, false, 300 } }, 3, 150,
+                 { 100, 50, 200 }, 1000, true, { 50, 200 } },
+             TCase { "what a sidebar made lower squeezed stays", { { 100, 100 }, { 100, 50 }, { 100, 50 } },
+                 0, 60, { 100, 90, 50 }, 150, false, { 90, 50 } },
+         }) {
         SCOPED_TRACE(test.name);
         std::vector<TSidebarRoom::TWidget> widgets = roomWidgetsOf(test.standing, test.grownHeight);
         TSidebarRoom room;

@@ -30,11 +30,8 @@ Rectangle {
     readonly property int maxHeight: maxContentHeight + frameHeight
     // The content height the widget opens with at least, whatever height it
     // was given: its least height, unless it opens showing more than that.
-    // It opens no higher than what it holds needs.
     property int leastInitialContentHeight: minContentHeight
-    readonly property int initialHeight: Math.max(minContentHeight,
-                                                  Math.min(maxContentHeight,
-                                                           Math.max(leastInitialContentHeight, initialContentHeight)))
+    readonly property int initialHeight: Math.max(minContentHeight, leastInitialContentHeight, initialContentHeight)
                                          + frameHeight
     property int currentHeight: minHeight
     // The height a widget just put into its sidebar keeps while the others
@@ -98,21 +95,8 @@ Rectangle {
         neededHeightApplied(root)
     }
 
-    // Its height follows what it holds, up to the height it was given: it
-    // keeps that for when it holds more again. Its sidebar takes the room
-    // back from the bottom up where it grew beyond it.
-    onMaxHeightChanged: {
-        if (!maximized)
-            return
-        const held = Math.max(minHeight, maxHeight)
-        if (currentHeight > held)
-            currentHeight = held
-        else if (currentHeight < Math.min(held, maximizedContentHeight + frameHeight))
-            currentHeight = Math.min(held, maximizedContentHeight + frameHeight)
-    }
-
     function applyInitialContentHeight() {
-        maximizedContentHeight = Math.max(minContentHeight, leastInitialContentHeight, initialContentHeight)
+        maximizedContentHeight = initialHeight - frameHeight
         currentHeight = maximized ? initialHeight : frameHeight
     }
 
