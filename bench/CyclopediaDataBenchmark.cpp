@@ -3,6 +3,7 @@
 // of 1,500 houses, which finds each house by id; and an item summary of five
 // lists of 2,000 items, merged into one sorted list.
 #include "StaticDataWriter.h"
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"

@@ -545,7 +545,7 @@
     </message>
     <message id="optionsmenu_buttonbar_button_compendium">
         <source>optionsmenu_buttonbar_button_compendium</source>
-        <translation>Compendium</translation>
+        <translation>News</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_cyclopedia">
         <source>optionsmenu_buttonbar_button_cyclopedia</source>
@@ -9698,11 +9698,11 @@ Total: %3 gold</translation>
     </message>
     <message id="npc_trade_ok_buy_tooltip">
         <source>npc_trade_ok_buy_tooltip</source>
-        <translation>Buy %1 %2 for %3</translation>
+        <translation>Buy %1 x %2 for %3</translation>
     </message>
     <message id="npc_trade_ok_sell_tooltip">
         <source>npc_trade_ok_sell_tooltip</source>
-        <translation>Sell %1 %2 for %3</translation>
+        <translation>Sell %1 x %2 for %3</translation>
     </message>
     <message id="npc_trade_price">
         <source>npc_trade_price</source>
@@ -10946,7 +10946,7 @@ Total: %3 gold</translation>
     </message>
     <message id="label_gameactionidentifier_ShowCompendium">
         <source>label_gameactionidentifier_ShowCompendium</source>
-        <translation>Show compendium</translation>
+        <translation>Show news</translation>
     </message>
     <message id="label_gameactionidentifier_ShowCyclopediaMap">
         <source>label_gameactionidentifier_ShowCyclopediaMap</source>

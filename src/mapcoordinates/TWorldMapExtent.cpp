@@ -1,5 +1,7 @@
 #include "mapcoordinates/TWorldMapExtent.h"
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>

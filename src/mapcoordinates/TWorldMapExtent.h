@@ -1,11 +1,12 @@
 #pragma once
 
-#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/valuetypes/TExtent.h"
 
 #include <cstdint>
 
 namespace dravo::worldmap {
+
+class TWorldMapCoordinate;
 
 // A distance along one horizontal axis, in fields.
 using TWorldMapExtentX = std::int32_t;

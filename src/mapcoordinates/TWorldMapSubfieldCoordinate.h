@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/valuetypes/TCoordinate.h"
 
 namespace dravo::worldmap {
@@ -22,17 +21,5 @@ public:
         return !(a == b);
     }
 };
-
-// The field that holds the position; the division truncates towards zero.
-inline TWorldMapCoordinate fieldOf(const TWorldMapSubfieldCoordinate &position)
-{
-    return TWorldMapCoordinate(position.x / SubfieldsPerField, position.y / SubfieldsPerField, position.z);
-}
-
-// The position of the field's top-left corner.
-inline TWorldMapSubfieldCoordinate topLeftSubfieldOf(const TWorldMapCoordinate &field)
-{
-    return TWorldMapSubfieldCoordinate(field.x * SubfieldsPerField, field.y * SubfieldsPerField, field.z);
-}
 
 } // namespace dravo::worldmap

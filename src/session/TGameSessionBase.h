@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/IGameSession.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "session/TGameSessionDependencies.h"
 #include "session/gameactionrouter/TGameActionRouter.h"

@@ -288,17 +288,17 @@ TEST_F(ClientWorldCyclopediaPagesTest, AnItemShowsItsMarkedUpLoreAndTheVillagesT
     ASSERT_TRUE(showsProperty(QStringLiteral("itemInfoTypeName0 text"), "leather armor"));
     ASSERT_TRUE(clickOn(QStringLiteral("itemInfoTypeName0"), 10, 6));
 
-    // The lore's markup takes effect: "forged" in italics, no tag to read.
+    // The lore's markup takes effect: "found" in italics, no tag to read.
     QTextDocument lore;
     ASSERT_TRUE(waitUntil([&] {
         lore.setHtml(runDriverCommand(QStringLiteral("markup itemInfoInspection")));
         return lore.toPlainText().contains(QStringLiteral("Lore:"));
     })) << lore.toPlainText().toStdString();
-    EXPECT_TRUE(lore.toPlainText().contains(QStringLiteral("forged in Greenhollow")))
+    EXPECT_TRUE(lore.toPlainText().contains(QStringLiteral("found in Greenhollow")))
         << lore.toPlainText().toStdString();
-    const QTextCursor forged = lore.find(QStringLiteral("forged"));
-    ASSERT_FALSE(forged.isNull()) << lore.toPlainText().toStdString();
-    EXPECT_TRUE(forged.charFormat().fontItalic());
+    const QTextCursor found = lore.find(QStringLiteral("found"));
+    ASSERT_FALSE(found.isNull()) << lore.toPlainText().toStdString();
+    EXPECT_TRUE(found.charFormat().fontItalic());
 
     // Alma sells it for 35 gold and buys it for 9.
     EXPECT_TRUE(waitUntil([&] {

@@ -4,9 +4,9 @@
 // the button bar's page shows every hidden button in one go, and each button
 // of the bar shows a picture of its own with its caption as the tooltip;
 // the store gives coins to Tomas Ashdown; the player leads a party with
-// Tomas, as the README says, and shares its experience from her menu; the
-// key a player binds to "Take screenshot" saves one under the character's
-// name.
+// Tomas, as the README says, shares its experience from her menu and hands
+// him the lead from his; the key a player binds to "Take screenshot" saves
+// one under the character's name.
 #include "ClientDemoFixture.h"
 
 #include <QDateTime>
@@ -29,6 +29,32 @@ protected:
         showEveryButtonOfTheBar();
         ASSERT_FALSE(HasFatalFailure());
         pressBarButton(2);
+    }
+
+    // The menu of a right click on the place once it holds the mark: right
+    // after a step the map may still glide under the click.
+    QString menuHolding(const QString &place, const QString &mark)
+    {
+        QString menu;
+        waitUntil([&] {
+            if (!ok(QStringLiteral("click %1 right").arg(place)))
+                return false;
+            menu = runDriverCommand(QStringLiteral("menu"));
+            runDriverCommand(QStringLiteral("key Escape"));
+            return menu.contains(mark);
+        });
+        return menu;
+    }
+
+    // The party list shows the shield of the party flag beside Tomas.
+    bool tomasShows(int partyFlag)
+    {
+        const QString tomasInTheParty = QStringLiteral("battleListEntry%1 statusIcons")
+                                            .arg(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
+        return waitUntil([&] {
+            return property(tomasInTheParty)
+                .contains(QStringLiteral("creaturestateflags-party/%1").arg(partyFlag - 1));
+        });
     }
 
     QStringList enabledButtonsStored() const
@@ -403,27 +429,11 @@ TEST_F(ClientWorldDemoTest, SharedExperienceIsEnabledAndDisabledFromHerOwnMenu)
 {
     openThePartyList();
     ASSERT_FALSE(HasFatalFailure());
-    const QString tomasInTheParty = QStringLiteral("battleListEntry%1 statusIcons")
-                                        .arg(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
     // Party flags 3 and 5, a member's shield without and with shared experience.
-    const auto tomasShield = [&](int flag) {
-        return waitUntil([&] {
-            return property(tomasInTheParty)
-                .contains(QStringLiteral("creaturestateflags-party/%1").arg(flag - 1));
-        });
-    };
-    ASSERT_TRUE(tomasShield(3)) << property(tomasInTheParty).toStdString();
+    ASSERT_TRUE(tomasShows(3));
     const QString herself = QStringLiteral("mapWindow ") + at(m_playerX, m_playerY);
     const auto menuOffers = [&](const QString &entry) {
-        QString menu;
-        const bool offered = waitUntil([&] {
-            if (!ok(QStringLiteral("click %1 right").arg(herself)))
-                return false;
-            menu = runDriverCommand(QStringLiteral("menu"));
-            runDriverCommand(QStringLiteral("key Escape"));
-            return menu.contains(QLatin1String("Leave Party"));
-        });
-        return offered && menu.contains(entry);
+        return menuHolding(herself, QStringLiteral("Leave Party")).contains(entry);
     };
 
     for (const auto &[choice, said, shield, offered] :
@@ -435,9 +445,37 @@ TEST_F(ClientWorldDemoTest, SharedExperienceIsEnabledAndDisabledFromHerOwnMenu)
         ASSERT_TRUE(chooseFromMenu(herself, QLatin1String(choice)));
         EXPECT_TRUE(serverLogShows(QLatin1String(said)))
             << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
-        EXPECT_TRUE(tomasShield(shield)) << property(tomasInTheParty).toStdString();
+        EXPECT_TRUE(tomasShows(shield));
         EXPECT_TRUE(menuOffers(QLatin1String(offered)));
     }
+}
+
+// "Pass Leadership to Tomas Ashdown" in his menu: the world makes him the
+// leader and says so in the party's channel; the shields swap, his menu no
+// longer offers the lead and hers keeps only what a member may do.
+TEST_F(ClientWorldDemoTest, SheHandsTheLeadToTomasFromHisMenu)
+{
+    openThePartyList();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tomasShows(3));
+    const quint32 tomasID = m_world.creatureNamed(QStringLiteral("Tomas Ashdown"));
+    const QString tomas = QStringLiteral("mapWindow ") + at(32024, 32029);
+    ASSERT_TRUE(chooseFromMenu(tomas, QStringLiteral("Pass Leadership to Tomas Ashdown")))
+        << m_seen.toStdString();
+
+    EXPECT_TRUE(serverLogShows(QStringLiteral("Tomas Ashdown is now the leader of your party.")))
+        << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+    // Party flags 4 and 3: he leads, she is a member.
+    EXPECT_TRUE(tomasShows(4));
+    EXPECT_EQ(m_world.creature(tomasID).partyFlag, 4);
+    EXPECT_EQ(m_world.creature(m_world.playerID()).partyFlag, 3);
+    const QString his = menuHolding(tomas, QStringLiteral("Tomas Ashdown"));
+    EXPECT_TRUE(his.contains(QLatin1String("Join Tomas Ashdown's Aggression"))) << his.toStdString();
+    EXPECT_FALSE(his.contains(QLatin1String("Pass Leadership"))) << his.toStdString();
+    const QString hers =
+        menuHolding(QStringLiteral("mapWindow ") + at(m_playerX, m_playerY), QStringLiteral("Leave Party"));
+    EXPECT_TRUE(hers.contains(QLatin1String("Leave Party"))) << hers.toStdString();
+    EXPECT_FALSE(hers.contains(QLatin1String("Shared Experience"))) << hers.toStdString();
 }
 
 TEST_F(ClientWorldDemoTest, AKeyBoundToTakeScreenshotSavesOneUnderTheCharactersName)

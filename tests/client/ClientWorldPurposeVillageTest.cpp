@@ -266,6 +266,25 @@ const std::vector<TPurposeRow> CharacterWidgetViews {
         { "await battleListWidget2 visible true" } },
 };
 
+// Out on the fields east of the river, far from her companion on the square:
+// the party list names him all the same, and again after she logs in there,
+// where the client has not seen him yet; the battle list does not.
+const TPurposeRow PartyListOutOfSight { "sidebars-full (party list, out of sight)",
+    "sees who hunts with her while he is elsewhere",
+    { "bar buttonBarButton2", "await battleListWidget1 visible true", "goto 32054 32023" },
+    { "shows battleListWidget1 %world:companion%", "lacks battleListWidget0 %world:companion%" },
+    { "await battleListWidget1 visible true", "shows battleListWidget1 %world:companion%",
+        "lacks battleListWidget0 %world:companion%" } };
+
+// On the square beside him: her menu on him passes the lead, and the
+// server log says who leads now.
+const TPurposeRow PartyLeadershipPassed { "sidebars-full (party list, leadership)",
+    "hands the lead of her party to Tomas Ashdown",
+    { "menu creature Tomas_Ashdown Pass Leadership to Tomas Ashdown" },
+    { "sent 166", "state party-leader Tomas Ashdown", "row chatTab Server Log",
+        "shows mainChatOutput Tomas Ashdown is now the leader of your party." },
+    {}, "nothing is kept by the client: the party is the world's" };
+
 // At the login form after a crash of an earlier run, in the order a player
 // meets them: the crash report, the start screen and its calendar, the
 // login's survey and the character list, from which she enters as Tobin.
@@ -358,6 +377,8 @@ protected:
             }
             return QString();
         });
+        addWorldQuery(
+            QStringLiteral("party-leader"), [](const TScriptedWorld &world) { return world.partyLeader(); });
         addWorldQuery(QStringLiteral("stance"), [](const TScriptedWorld &world) {
             return world.tactics() ? QString::number(world.tactics()->at(0)) : QStringLiteral("none");
         });
@@ -442,6 +463,17 @@ TEST_F(ClientWorldPurposeVillageTest, TheCharactersWidgetsDoWhatSheOpensThemFor)
         QStringLiteral("partyWidget"), QStringLiteral("spellListWidget"),
         QStringLiteral("unjustifiedPoinsWidget"), QStringLiteral("bosscodexTrackerWidget") });
     playTheTable(CharacterWidgetViews);
+}
+
+TEST_F(ClientWorldPurposeVillageTest, ThePartyListNamesTheCompanionOutOfSightFromTheLogin)
+{
+    enableButtonBarButtons({ QStringLiteral("partyWidget") });
+    playTheTable({ PartyListOutOfSight });
+}
+
+TEST_F(ClientWorldPurposeVillageTest, TheLeaderPassesTheLeadOfHerParty)
+{
+    playTheTable({ PartyLeadershipPassed });
 }
 
 // The client started by hand, at its login form, with the dump of a crash

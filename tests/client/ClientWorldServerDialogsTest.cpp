@@ -313,7 +313,7 @@ TEST_F(ClientWorldServerDialogsTest, AnObjectOpenedInTheCyclopediaShowsTheWorlds
         return texts(QStringLiteral("itemInfoDialog")).contains(QLatin1String("Greenhollow"));
     })) << texts(QStringLiteral("itemInfoDialog")).toStdString();
     const QString lines = texts(QStringLiteral("itemInfoDialog"));
-    EXPECT_TRUE(lines.contains(QLatin1String("forged in Greenhollow"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QLatin1String("found in Greenhollow"))) << lines.toStdString();
     EXPECT_FALSE(lines.contains(QLatin1String("<i>"))) << lines.toStdString();
     EXPECT_TRUE(lines.contains(QLatin1String("35 oz"))) << lines.toStdString();
 

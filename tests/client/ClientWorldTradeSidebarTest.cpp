@@ -147,11 +147,13 @@ TEST_P(ClientWorldTradeSidebarTest, TheOkButtonsTooltipCoversNoneOfTheTradesFiel
         shown = runDriverCommand(QStringLiteral("tooltip")).split(QLatin1Char(' '));
         return shown.size() == 6;
     })) << shown.join(QLatin1Char(' ')).toStdString();
-    // It names the price with its currency, as the goods' prices read.
+    // It names the price with its currency, as the goods' prices read, and
+    // the amount in a form that reads for one ware as for three: the ware's
+    // name comes in the singular ("Buy 3 apple" was read).
     const QString price = property(QStringLiteral("npcTradePrice text"));
     EXPECT_NE(price, QLatin1String("0"));
     EXPECT_EQ(property(QStringLiteral("npcTradeOkButtonTooltip text")),
-        QStringLiteral("Buy 1 apple for %1 gold").arg(price));
+        QStringLiteral("Buy 1 x apple for %1 gold").arg(price));
     const QRectF tooltip(
         shown.at(0).toDouble(), shown.at(1).toDouble(), shown.at(2).toDouble(), shown.at(3).toDouble());
     const QRectF window(0, 0, shown.at(4).toDouble(), shown.at(5).toDouble());

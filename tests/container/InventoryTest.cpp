@@ -5,6 +5,7 @@
 #include "container/qml/TContainerSlotQmlInformation.h"
 #include "container/storage/TContainerStorage.h"
 #include "container/storage/TInventoryContainer.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "proto/ContainerMessages.pb.h"
 #include "proto/DialogMessages.pb.h"

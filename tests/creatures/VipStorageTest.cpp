@@ -1,5 +1,6 @@
 #include "creatures/vip/TVipProtocolMessageHandler.h"
 #include "creatures/vip/TVipStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "proto/SocialMessages.pb.h"
 

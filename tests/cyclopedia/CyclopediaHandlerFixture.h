@@ -2,6 +2,7 @@
 
 #include "ManualClock.h"
 #include "ProtocolRig.h"
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"

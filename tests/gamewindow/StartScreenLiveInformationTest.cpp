@@ -85,5 +85,12 @@ TEST(StartScreenLiveInformationTest, TheStartScreenShowsTheLiveNumbersAndTheBoos
     EXPECT_EQ(live.count(), 2);
     EXPECT_EQ(boosted.count(), 2);
     EXPECT_EQ(server.requests().size(), 2);
+
+    // In the game nothing asks again: the count would hold the player, and
+    // the start screen after her logout showed it from the cache.
+    controller.onGameScreenShown();
+    EXPECT_FALSE(controller.liveInformationRequest()->getRefreshTimer().isActive());
+    controller.onStartScreenShown();
+    EXPECT_TRUE(controller.liveInformationRequest()->getRefreshTimer().isActive());
     dravo::cyclopedia::installStaticDataTables({});
 }

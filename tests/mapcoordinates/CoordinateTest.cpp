@@ -1,3 +1,4 @@
+#include "mapcoordinates/FieldSubfieldConversion.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "mapcoordinates/TWorldMapExtent.h"
 #include "mapcoordinates/TWorldMapSubfieldCoordinate.h"

@@ -217,6 +217,25 @@ protected:
         return takeUnasked();
     }
 
+    // The damage of each blow of a fight both ways, each checked to name its
+    // hitpoints in the number it took.
+    std::multiset<int> blowsOf(const std::vector<pp::GameserverMessage> &messages)
+    {
+        const QRegularExpression blow(
+            QStringLiteral("^(?:A \\w+ loses|You lose) (\\d+) (hitpoints?) due to"));
+        std::multiset<int> blows;
+        for (const int mode : { 23, 24 }) {
+            for (const std::string &text : textsOf(messages, mode)) {
+                const QRegularExpressionMatch told = blow.match(QString::fromStdString(text));
+                EXPECT_TRUE(told.hasMatch()) << text;
+                const int damage = told.captured(1).toInt();
+                blows.insert(damage);
+                EXPECT_EQ(told.captured(2).toStdString(), damage == 1 ? "hitpoint" : "hitpoints") << text;
+            }
+        }
+        return blows;
+    }
+
     // What the backpack holds as the world keeps it, type and tier.
     TKinds backpackKinds() const
     {
@@ -1385,17 +1404,18 @@ TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)
     ASSERT_EQ(typesOf(messages), std::vector<int> { ChannelsOpcode });
     EXPECT_EQ(messages[0].GetExtension(pp::gameserver_channels).channels_size(), 3);
 
-    messages = send(make(pp::gameclient_join_channel, [](auto *p) { p->set_channel_id(6); }));
+    // The help channel has the id that clients keep for it.
+    messages = send(make(pp::gameclient_join_channel, [](auto *p) { p->set_channel_id(7); }));
     ASSERT_EQ(typesOf(messages), std::vector<int> { OpenChannelOpcode });
     const auto &channel = messages[0].GetExtension(pp::gameserver_open_channel);
     EXPECT_EQ(channel.name(), "Help");
     ASSERT_EQ(channel.participant_lists().participants_size(), 2);
     EXPECT_EQ(channel.participant_lists().participants(1), "Tomas Ashdown");
 
-    messages = talk(Channel, "anyone here?", {}, 6);
+    messages = talk(Channel, "anyone here?", {}, 7);
     ASSERT_EQ(typesOf(messages), (std::vector<int> { TalkOpcode, TalkOpcode }));
     for (const pp::GameserverMessage &message : messages) {
-        EXPECT_EQ(message.GetExtension(pp::gameserver_talk).channel_id(), 6u);
+        EXPECT_EQ(message.GetExtension(pp::gameserver_talk).channel_id(), 7u);
         EXPECT_EQ(static_cast<int>(message.GetExtension(pp::gameserver_talk).mode()), Channel);
     }
     EXPECT_EQ(messages[0].GetExtension(pp::gameserver_talk).text(), "anyone here?");
@@ -1540,6 +1560,95 @@ TEST_F(ScriptedVillageTest, QuickLootTakesACorpsesLootIntoTheOpenBackpack)
     EXPECT_EQ(textsOf(quickLoot(0), Status), std::vector<std::string> { "You are too far away." });
 }
 
+// What the player loots in the quick-loot filter's rows: the corpse by
+// its field, the corpses around her, or the paw in the corpse's window.
+enum class ELooted { Corpse, AroundThePlayer, PawInItsWindow };
+
+struct TLootFilter {
+    const char *name;
+    // The lists the client sends, in order: 0 skipped or 1 accepted, and the kinds.
+    std::vector<std::pair<int, std::vector<const char *>>> lists;
+    // The player logs in again after the lists.
+    bool loginAgain;
+    ELooted looted;
+    // What stays in the corpse of 3 gold coins, a wolf paw and a ham.
+    std::vector<const char *> left;
+    std::string status;
+};
+
+class ScriptedVillageLootFilterTest : public ScriptedVillageTest,
+                                      public ::testing::WithParamInterface<TLootFilter> { };
+
+// The quick-loot filter the client sends decides what looting a whole
+// corpse takes: the skipped kinds stay in it, or the accepted kinds alone
+// come, by the list sent last; a thing picked in the corpse's window comes
+// whatever the filter says. A login starts without a filter until the
+// client sends its own again.
+TEST_P(ScriptedVillageLootFilterTest, LootingACorpseLeavesWhatTheFilterSkips)
+{
+    constexpr int Status = 21;
+    const TWorldPosition player = at(50, 22);
+    const TWorldPosition corpse = at(51, 22);
+    enterAt(player);
+    TWorldObject remains = TWorldObject::named(QStringLiteral("dead wolf"));
+    for (const auto &[kind, count] :
+        std::vector<std::pair<const char *, quint16>> { { "gold coin", 3 }, { "wolf paw", 1 }, { "ham", 1 } })
+        remains.contents->objects.push_back(TWorldObject::named(QLatin1String(kind), count));
+    m_World.placeObject(corpse, std::move(remains));
+    ASSERT_EQ(m_World.objectsAt(corpse).size(), 2u) << "the corpse lies on the bare ground";
+
+    for (const auto &[mode, kinds] : GetParam().lists) {
+        EXPECT_TRUE(
+            send(make(pp::gameclient_quick_loot_black_whitelist, [&, mode = mode, kinds = kinds](auto *p) {
+                p->set_list_mode(mode);
+                for (const char *kind : kinds)
+                    p->add_type_ids(typeNamed(kind));
+            })).empty());
+    }
+    if (GetParam().loginAgain)
+        enterAt(player);
+    if (GetParam().looted == ELooted::PawInItsWindow)
+        use([&](auto *p) { setMapObject(p, corpse, 1); }, typeNamed("dead wolf"), 0);
+    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), 1);
+
+    const auto looted = send(make(pp::gameclient_quick_loot, [&](auto *p) {
+        p->set_kind(GetParam().looted == ELooted::AroundThePlayer ? 2 : 0);
+        auto *pObject = p->mutable_object_and_position();
+        if (GetParam().looted == ELooted::Corpse) {
+            setMapObject(pObject->mutable_position(), corpse, 1);
+            pObject->mutable_identifier()->set_type_id(typeNamed("dead wolf"));
+        } else if (GetParam().looted == ELooted::PawInItsWindow) {
+            setContainerSlot(pObject->mutable_position(), 0, 1);
+            pObject->mutable_identifier()->set_type_id(typeNamed("wolf paw"));
+        }
+    }));
+    std::vector<quint16> left;
+    for (const char *kind : GetParam().left)
+        left.push_back(typeNamed(kind));
+    EXPECT_EQ(m_World.containerContentsAt(corpse), left);
+    EXPECT_EQ(textsOf(looted, Status),
+        GetParam().status.empty() ? std::vector<std::string> {}
+                                  : std::vector<std::string> { GetParam().status });
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ScriptedVillageLootFilterTest,
+    ::testing::Values(TLootFilter { "NoListTakesAll", {}, false, ELooted::Corpse, {}, "" },
+        TLootFilter {
+            "SkippedKindStays", { { 0, { "wolf paw" } } }, false, ELooted::Corpse, { "wolf paw" }, "" },
+        TLootFilter { "SkippedKindsStayAroundThePlayer", { { 0, { "wolf paw", "ham" } } }, false,
+            ELooted::AroundThePlayer, { "wolf paw", "ham" }, "" },
+        TLootFilter { "AcceptedKindAloneComes", { { 1, { "wolf paw" } } }, false, ELooted::Corpse,
+            { "gold coin", "ham" }, "" },
+        TLootFilter { "EmptyAcceptedListTakesNothing", { { 1, {} } }, false, ELooted::Corpse,
+            { "gold coin", "wolf paw", "ham" },
+            "There is nothing to loot but what your quick loot filter skips." },
+        TLootFilter { "TheLastListHolds", { { 0, { "wolf paw" } }, { 0, { "ham" } } }, false, ELooted::Corpse,
+            { "ham" }, "" },
+        TLootFilter { "APickedThingComesThoughSkipped", { { 0, { "wolf paw" } } }, false,
+            ELooted::PawInItsWindow, { "gold coin", "ham" }, "" },
+        TLootFilter { "ALoginForgetsTheFilter", { { 0, { "wolf paw" } } }, true, ELooted::Corpse, {}, "" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
 {
     constexpr int MarketAnswer = 42;
@@ -1585,6 +1694,7 @@ TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
     EXPECT_EQ(offers.offers_4(0).text_6(), "Tomas Ashdown");
     EXPECT_EQ(offers.offers_4(0).value_3(), 20u);
     const pp::MarketOfferID tomas = offers.offers_4(0).offer_id();
+    const pp::MarketOfferID greta = offers.offers_3(0).offer_id();
 
     // Two paws from Tomas: the bank pays, the depot's pile grows in its window.
     messages = send(make(pp::gameclient_market_accept, [&](auto *p) {
@@ -1622,11 +1732,30 @@ TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
     EXPECT_EQ(own.offers_4(0).type().type_id(), typeNamed("wolf paw"));
     EXPECT_EQ(own.offers_4(0).value_4(), 15u);
 
-    messages = send(make(
-        pp::gameclient_market_cancel, [&](auto *p) { *p->mutable_offer_id() = own.offers_4(0).offer_id(); }));
+    const pp::MarketOfferID ownOffer = own.offers_4(0).offer_id();
+    messages = send(make(pp::gameclient_market_cancel, [&](auto *p) { *p->mutable_offer_id() = ownOffer; }));
     EXPECT_EQ(textsOf(messages, MarketAnswer), std::vector<std::string> { "Your offer has been cancelled." });
-    EXPECT_EQ(
-        first(messages, MarketBrowseOpcode).GetExtension(pp::gameserver_market_browse).offers_4_size(), 0);
+    // The own offers' answer names the cancelled one with nothing left, so
+    // that a client listing them drops it.
+    const auto &afterCancel = first(messages, MarketBrowseOpcode).GetExtension(pp::gameserver_market_browse);
+    EXPECT_EQ(afterCancel.browse_kind(), 2);
+    ASSERT_EQ(afterCancel.offers_4_size(), 1);
+    EXPECT_EQ(afterCancel.offers_4(0).offer_id().value_1(), ownOffer.value_1());
+    EXPECT_EQ(afterCancel.offers_4(0).offer_id().value_2(), ownOffer.value_2());
+    EXPECT_EQ(afterCancel.offers_4(0).value_3(), 0u);
+
+    // Greta's whole offer, from the six paws back in the depot: her offer
+    // stays in the answer with nothing left, for a client that lists it.
+    browse(3);
+    messages = send(make(pp::gameclient_market_accept, [&](auto *p) {
+        *p->mutable_offer_id() = greta;
+        p->set_count(5);
+    }));
+    EXPECT_EQ(textsOf(messages, MarketAnswer), std::vector<std::string> { "The offer has been accepted." });
+    const auto &afterAccept = first(messages, MarketBrowseOpcode).GetExtension(pp::gameserver_market_browse);
+    ASSERT_EQ(afterAccept.offers_3_size(), 1);
+    EXPECT_EQ(afterAccept.offers_3(0).offer_id().value_2(), greta.value_2());
+    EXPECT_EQ(afterAccept.offers_3(0).value_3(), 0u);
 
     EXPECT_EQ(typesOf(send(make(pp::gameclient_market_leave))), std::vector<int> { MarketLeaveOpcode });
 }
@@ -1727,8 +1856,9 @@ TEST_F(ScriptedVillageTest, LookingDescribesThingsAndCreatures)
         EXPECT_EQ(textsOf(send(look.message), Look), std::vector<std::string> { look.text });
 }
 
-// A house's door names the house, and tells who rents it or that it is for
-// rent, as the houses tab does.
+// A house's door names the house, and tells who rents it or that nobody
+// does, as the houses tab does: an unoccupied house cannot be bid on there,
+// and its door offered it for rent.
 TEST_F(ScriptedVillageTest, LookingAtAHousesDoorNamesTheHouse)
 {
     constexpr int Look = 22;
@@ -1744,7 +1874,7 @@ TEST_F(ScriptedVillageTest, LookingAtAHousesDoorNamesTheHouse)
             "You see a doorway. It belongs to house 'Cellar House'. Tomas Ashdown rents it." });
     EXPECT_EQ(textsOf(send(door(at(12, 43))), Look),
         std::vector<std::string> {
-            "You see a doorway. It belongs to house 'Mill Loft'. It is for rent for 400 gold." });
+            "You see a doorway. It belongs to house 'Mill Loft'. Nobody rents it at the moment." });
 }
 
 // Stairs are named without an article, a pile in the plural and weighed whole.
@@ -1862,6 +1992,24 @@ TEST_F(ScriptedVillageTest, APreyForBonusExperienceGivesMoreExperience)
         textsOf(kill(wolf), Experience), std::vector<std::string> { "You gained 18 experience points." })
         << "15 and a fifth";
     EXPECT_EQ(m_World.combatRecord().experience - before, 18);
+}
+
+// The server log tells each blow in the number it took: "1 hitpoint", not
+// "1 hitpoints". The world's rolls are the same in every run: the field rat,
+// killed again as it comes back, takes or deals a blow of one hitpoint soon.
+TEST_F(ScriptedVillageTest, EachBlowNamesItsHitpointsInItsNumber)
+{
+    m_World.setRespawnDelay(1);
+    std::multiset<int> blows;
+    for (int fight = 0; fight < 10 && blows.count(1) == 0; ++fight) {
+        QSignalSpy sent(&m_World, &TScriptedWorld::sentToClient);
+        while (m_World.creatureOn(at(52, 20)) == 0 && sent.wait(5000)) { }
+        const quint32 rat = m_World.creatureOn(at(52, 20));
+        ASSERT_NE(rat, 0u) << "the rat came back";
+        enterAt(at(51, 20));
+        blows.merge(blowsOf(kill(rat)));
+    }
+    EXPECT_GT(blows.count(1), 0u) << ::testing::PrintToString(blows);
 }
 
 // A character may not log out while she fights or for the lock's time after
@@ -2074,6 +2222,49 @@ TEST_F(ScriptedVillageTest, RoamingMonstersKeepNearWhereTheyAppeared)
         EXPECT_LE(std::max(std::abs(now.x - spawn.x), std::abs(now.y - spawn.y)), 3);
     }
     EXPECT_TRUE(moved);
+}
+
+// She passes the lead to Tomas: the world tells both new shields and a
+// party hunt that names him its leader; what only a leader may ask of the
+// party is then hers no longer, and the world answers it with nothing.
+TEST_F(ScriptedVillageTest, PassingTheLeadMakesTomasTheLeaderOfHerParty)
+{
+    constexpr int PartyHuntAnalyserOpcode = 43, CreaturePartyOpcode = 145;
+    constexpr int MemberFlag = 3, LeaderFlag = 4;
+    m_World.formParty();
+    enterAt(at(22, 13));
+    const quint32 tomas = m_World.creatureNamed(QStringLiteral("Tomas Ashdown"));
+    const auto passTheLead =
+        make(pp::gameclient_pass_leadership, [tomas](auto *p) { p->set_creature_id(tomas); });
+
+    const auto messages = send(passTheLead);
+    std::map<quint32, int> shields;
+    for (const pp::GameserverMessage &message : messages) {
+        if (static_cast<int>(message.type()) == CreaturePartyOpcode) {
+            const auto &creature = message.GetExtension(pp::gameserver_creature_party).creature();
+            shields[creature.creature_id()] = creature.party();
+        }
+    }
+    EXPECT_EQ(shields,
+        (std::map<quint32, int> { { TScriptedWorld::PlayerID, MemberFlag }, { tomas, LeaderFlag } }));
+    EXPECT_EQ(first(messages, PartyHuntAnalyserOpcode)
+                  .GetExtension(pp::gameserver_party_hunt_analyser)
+                  .party_leader_id(),
+        tomas);
+    EXPECT_EQ(m_World.partyLeader(), QStringLiteral("Tomas Ashdown"));
+
+    const std::pair<const char *, clientwriter::TMake> leadersRequests[] = {
+        { "pass the lead again", passTheLead },
+        { "share experience", make(pp::gameclient_share_experience, [](auto *p) { p->set_enabled(true); }) },
+        { "reset the party hunt",
+            make(pp::gameclient_party_hunt_analyser, [](auto *p) { p->set_action(0); }) },
+    };
+    for (const auto &[what, request] : leadersRequests) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(send(request).empty());
+    }
+    EXPECT_EQ(m_World.partyLeader(), QStringLiteral("Tomas Ashdown"));
+    EXPECT_EQ(m_World.creature(tomas).partyFlag, LeaderFlag);
 }
 
 // The character list of the demonstration's login shows each character of

@@ -1,6 +1,8 @@
-// The shared style: every name a view reads from it exists.
+// The shared style: every name a view reads from it exists, and the views
+// take their colours from it.
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +13,10 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -68,6 +72,76 @@ TEST(DravoStyleTest, EveryNameTheViewsReadIsDefined)
         filesUsingIt += usesIt ? 1 : 0;
     }
     EXPECT_GT(filesUsingIt, 0) << "no view found under " << DRAVO_QML_SOURCE_DIR;
+}
+
+// The colours that are no part of the look: they come with data or name
+// something else, so they stay where they stand.
+struct TKeptColour {
+    const char *pFile; // below src/
+    const char *pLiteral;
+    const char *pWhy;
+};
+
+const TKeptColour KeptColours[] = {
+    { "authentication/view/qml/CreateAccountDialog.qml", "\"black\"",
+        "the password strength's colour comes from the web service; this is its value before the first "
+        "answer" },
+    { "container/view/qml/inventory.qml", "\"grey\"", "the name of the blessings button's pictures" },
+    { "game/view/qml/HitpointsManaArcHud.qml", "Qt.rgba(", "a style colour with the fill's own opacity" },
+    { "game/view/qml/OutfitPreviewPanel.qml", "\"white\"", "an outfit's colours before a preset is chosen" },
+    { "prey/view/qml/PreyHelpButton.qml", "\"gold\"", "the currency a price is paid in" },
+    { "prey/view/qml/SingleHuntingTaskView.qml", "\"gold\"", "the currency a price is paid in" },
+    { "prey/view/qml/SinglePreyView.qml", "\"gold\"", "the currency a price is paid in" },
+    { "qmlcomponents/qml/ToolTipContent.qml", "\"black\"",
+        "the palette's tooltip text while there is no tooltip" },
+    { "qmlcomponents/templates/TutorialOverlayMouseFilterTemplate.qml", "Qt.rgba(",
+        "a random tint that tells the tutorial's mouse filters apart while debugging" },
+    { "trade/view/qml/CharacterTradeDialog.qml", "\"blue\"", "the name of the next button's state" },
+    { "trade/view/qml/CharacterTradeDialog.qml", "\"grey\"", "the name of the next button's state" },
+};
+
+// A view that spells a colour draws what no one finds in the style: the same
+// colour twice under no name, or a near-copy of a named one. The common colour
+// names, and a colour written into a rich text, count as much as "#rrggbb".
+TEST(DravoStyleTest, NoViewSpellsAColourOfItsOwn)
+{
+    const QRegularExpression colour(QStringLiteral(
+        "[\"']#[0-9a-fA-F]{3,8}\\\\?[\"']|Qt\\.(?:rgba?|hsla?|hsva?)\\(|"
+        "\"(?:white|black|red|green|blue|yellow|grey|gray|orange|gold|silver|cyan|magenta|purple|brown|pink|"
+        "lime|navy|maroon|olive|teal|aqua|fuchsia|violet|indigo|(?:dark|light)(?:red|green|blue|grey|gray))"
+        "\""));
+    std::map<std::pair<QString, QString>, int> kept;
+    for (const TKeptColour &keptColour : KeptColours)
+        kept[{ QString::fromLatin1(keptColour.pFile), QString::fromLatin1(keptColour.pLiteral) }] = 0;
+
+    const QDir sources(QStringLiteral(DRAVO_QML_SOURCE_DIR));
+    QDirIterator files(sources.path(), { QStringLiteral("*.qml"), QStringLiteral("*.js") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (QFileInfo(path).fileName() == QLatin1String("DravoStyle.qml"))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString relative = sources.relativeFilePath(path);
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (int line = 0; line < lines.size(); ++line) {
+            for (auto match = colour.globalMatch(lines[line]); match.hasNext();) {
+                const QString literal = match.next().captured(0);
+                const auto keptColour = kept.find({ relative, literal });
+                if (keptColour != kept.end())
+                    ++keptColour->second;
+                else
+                    ADD_FAILURE() << relative.toStdString() << ":" << line + 1 << " spells the colour "
+                                  << literal.toStdString() << " instead of naming it in DravoStyle";
+            }
+        }
+    }
+    // A kept colour that is gone from its file leaves the list saying more
+    // than the views do.
+    for (const auto &[fileAndLiteral, count] : kept)
+        EXPECT_GT(count, 0) << fileAndLiteral.first.toStdString() << " no longer holds "
+                            << fileAndLiteral.second.toStdString();
 }
 
 } // namespace

@@ -3,14 +3,25 @@
 #include "SkillWheelTestTranslation.h"
 #include "game/spells/SpellInfo.h"
 #include "skillwheel/texts/PerkDescriptions.h"
+#include "support/Contrast.h"
 #include "support/TestText.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace skillwheel {
 namespace {
 
+using dravo::test::contrast;
 using dravo::test::text;
 
 class SkillWheelTexts : public ::testing::Test {
@@ -79,12 +90,48 @@ TEST_F(SkillWheelTexts, NamesWithShortFormsCarryOneSeparator)
     EXPECT_EQ(text(getDedicationBonusName(2)), "unknown");
 }
 
-TEST_F(SkillWheelTexts, StageValuesHighlightTheCurrentStage)
+// The stage values are read in the controls' tooltip (a perk's "More
+// Information" and the large perks' summary rows): each on its background,
+// the current stage standing out from the others.
+TEST_F(SkillWheelTexts, StageValuesReadOnTheTooltip)
 {
-    EXPECT_EQ(text(formatStageValues("1", "2", "3", 2)),
-        "<font color=#3f3f3f>1</font>/<font color=#ffffff>2</font>/<font color=#3f3f3f>3</font>");
-    EXPECT_EQ(text(formatStageValues("1", "2", "3", 0)).find("#ffffff"), std::string::npos);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick.Controls 2.15\nToolTip {}", QUrl());
+    const std::unique_ptr<QObject> toolTip(component.create());
+    ASSERT_TRUE(toolTip) << text(component.errorString());
+    const QColor background = toolTip->property("palette").value<QPalette>().color(QPalette::ToolTipBase);
 
+    const QRegularExpression stageValue(QStringLiteral("<font color=(#[0-9a-f]{6})>([^<]*)</font>"));
+    const auto colours = [&](const QString &values) {
+        std::map<std::string, QColor> found;
+        for (auto match = stageValue.globalMatch(values); match.hasNext();) {
+            const auto value = match.next();
+            found[text(value.captured(2))] = QColor(value.captured(1));
+        }
+        return found;
+    };
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE(stage);
+        const auto shown = colours(formatStageValues("1", "2", "3", stage));
+        ASSERT_EQ(shown.size(), 3u);
+        const QColor current = shown.at(std::to_string(stage));
+        EXPECT_GE(contrast(current, background), 4.5) << text(current.name());
+        for (const auto &[value, colour] : shown) {
+            if (value == std::to_string(stage))
+                continue;
+            EXPECT_GE(contrast(colour, background), 3.0) << value << " " << text(colour.name());
+            EXPECT_GE(contrast(colour, current), 1.5) << value << " " << text(colour.name());
+        }
+    }
+    const auto locked = colours(formatStageValues("1", "2", "3", 0));
+    ASSERT_EQ(locked.size(), 3u);
+    EXPECT_EQ(locked.at("1"), locked.at("2"));
+    EXPECT_EQ(locked.at("2"), locked.at("3"));
+}
+
+TEST_F(SkillWheelTexts, RevelationPerksGiveTheirStages)
+{
     const int cooldown = static_cast<int>(dravo::game::getSpellInfo(261)->cooldown / 1000);
     const QString description = buildRevelationPerkDescription(1, 2);
     EXPECT_TRUE(description.contains(formatStageValues(

@@ -293,7 +293,12 @@ void TScriptedWorld::placeObject(const TWorldPosition &position, quint16 objectT
 {
     TWorldObject object;
     object.typeID = objectType;
-    m_Map.add(position, object);
+    placeObject(position, std::move(object));
+}
+
+void TScriptedWorld::placeObject(const TWorldPosition &position, TWorldObject object)
+{
+    m_Map.add(position, std::move(object));
 }
 
 void TScriptedWorld::placeInInventory(quint8 slot, quint16 objectType, const QByteArray &details)
@@ -733,6 +738,7 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         m_CarriedCountsSent.reset();
         m_SpellReadyAt.clear();
         m_SpellGroupReadyAt.clear();
+        m_QuickLootFilter = {};
         return loginMessages();
     }
     case EnterWorldOpcode:
@@ -793,6 +799,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case PartyHuntAnalyserOpcode:
         answerPartyHuntRequest(reader, writer);
+        return;
+    case PassLeadershipOpcode:
+        passLeadership(reader, writer);
         return;
     case ShareExperienceOpcode:
         shareExperience(reader, writer);
@@ -905,6 +914,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case QuickLootOpcode:
         quickLoot(reader, writer);
+        return;
+    case QuickLootFilterOpcode:
+        setQuickLootFilter(reader);
         return;
     case BuyObjectOpcode:
         buyFromNpc(reader, writer);

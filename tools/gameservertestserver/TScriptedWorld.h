@@ -162,6 +162,8 @@ public:
     // The party's members with their figures as the world reports them now;
     // empty without a party.
     std::vector<TServerMessageWriter::TPartyMember> partyMembers() const;
+    // The name of the party's leader; empty without a party.
+    QString partyLeader() const;
     // The house is on auction from the next answer for its town; an empty
     // bidder means no bids yet (TScriptedWorldHouses.cpp).
     void putHouseOnAuction(
@@ -264,6 +266,8 @@ public:
     void teleportPlayer(const TWorldPosition &position);
     // An object lies on a field from the start, above the field's own objects.
     void placeObject(const TWorldPosition &position, quint16 objectType);
+    // The same for an object made whole, such as a corpse with what it holds.
+    void placeObject(const TWorldPosition &position, TWorldObject object);
     // The character carries an object in an inventory slot from the start;
     // entering the world sends it. `details` as TServerMessageWriter::setInventory.
     void placeInInventory(quint8 slot, quint16 objectType, const QByteArray &details = {});
@@ -688,9 +692,10 @@ private:
     // each monster always hits with all its strength, so that every fight
     // shows the analysers damage taken; later blows are the dice's.
     int blowAtPlayer(quint32 monsterID);
-    // The party (TScriptedWorldAnalytics.cpp): the player's flag, and the
-    // party's hunting session; both nothing without a party.
-    void writePartyState(TWriter &writer) const;
+    // The party (TScriptedWorldAnalytics.cpp): the player's flag, the members
+    // the client does not know yet, and the party's hunting session; all
+    // nothing without a party.
+    void writePartyState(TWriter &writer);
     // The shields of the party the character playing leads, or none, on
     // the creatures as the world describes them.
     void showPartyShields();
@@ -698,6 +703,11 @@ private:
     // The leader shares the party's experience, or stops sharing it: the
     // party's shields change and its channel says so.
     void shareExperience(TClientMessageReader &reader, TWriter &writer);
+    // The leader passes the leadership to the companion: both shields
+    // change and the party's channel says so.
+    void passLeadership(TClientMessageReader &reader, TWriter &writer);
+    void writePartyShields(TWriter &writer) const;
+    void tellTheParty(const QString &text, TWriter &writer) const;
     // The leader's reset of the party's session or choice of loot prices;
     // the world reports the session as it stands then.
     void answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer);
@@ -814,6 +824,15 @@ private:
     // window, into the backpack's open window.
     std::vector<std::shared_ptr<TContainerContents>> corpsesAround(const TWorldPosition &centre) const;
     void quickLoot(TClientMessageReader &reader, TWriter &writer);
+    // The client sends its quick-loot filter after each login and whenever the
+    // player changes it: the kinds looting a corpse leaves in it, or the only
+    // kinds it takes. Until it has, a corpse is looted whole.
+    struct TQuickLootFilter {
+        bool acceptedOnly = false;
+        std::set<quint16> types;
+    };
+    void setQuickLootFilter(TClientMessageReader &reader);
+    bool quickLootTakes(quint16 typeID) const;
     void openTrade(quint32 npcID, TWriter &writer);
     // The ware of that type of the trader the player trades with; null for none.
     const TWorldDescription::TWare *tradedWare(quint16 typeID) const;
@@ -829,7 +848,8 @@ private:
     void writeMarketEnter(TWriter &writer) const;
     void browseMarket(TClientMessageReader &reader, TWriter &writer);
     void writeMarketOffers(quint16 typeID, TWriter &writer) const;
-    void writeOwnMarketOffers(TWriter &writer) const;
+    // The player's open offers, and the one that just ended when there is one.
+    void writeOwnMarketOffers(TWriter &writer, const TOwnMarketOffer *pEnded = nullptr) const;
     void createMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void acceptMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void cancelMarketOffer(TClientMessageReader &reader, TWriter &writer);
@@ -896,7 +916,7 @@ private:
     // The bank balance, which the houses tab shows beside a town's houses.
     void writeHouseBalance(TWriter &writer) const;
     // What a look at the door adds when it is a house's entrance: the
-    // house's name and whether it is rented, for rent or on auction, as the
+    // house's name and whether it is rented, unoccupied or on auction, as the
     // houses tab tells it; empty for any other field.
     QString houseOfDoor(const TWorldPosition &door) const;
     // The village's record of the house, made when it had none; null without
@@ -1174,7 +1194,8 @@ private:
         // The minimum bid of the character's confirmed auction.
         std::optional<quint32> confirmedAuctionBid;
         quint32 confirmedAuctionEnd = 0;
-        // The party the character leads with the village's other player.
+        // The party the character forms with the village's other player;
+        // she leads it until she passes the leadership to him.
         struct TParty {
             // When the party's session began, in seconds since the epoch. The
             // player's figures count from the fights' record as it stood
@@ -1184,6 +1205,7 @@ private:
             bool companionHunted = true;
             quint8 lootType = 0;
             bool sharesExperience = false;
+            bool companionLeads = false;
         };
         std::optional<TParty> party;
         // The windows the character had open when another one took its
@@ -1253,6 +1275,7 @@ private:
     TWorldPosition m_ViewPosition;
     // The containers the client shows, by window: the container objects.
     std::map<quint8, TWorldObject> m_OpenContainers;
+    TQuickLootFilter m_QuickLootFilter;
     // Where on the map the windows' containers lie, for those opened from a
     // field or from a container on one; carried ones have no place here.
     std::map<quint8, TWorldPosition> m_OpenContainerFields;

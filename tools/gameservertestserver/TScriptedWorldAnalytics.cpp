@@ -77,24 +77,20 @@ void TScriptedWorld::showPartyShields()
 {
     // Everyone sees the party's shields, on whatever field the world describes them.
     quint8 leader = 0, member = 0;
+    bool companionLeads = false;
     if (m_Character.party) {
         const bool sharing = m_Character.party->sharesExperience;
         leader = sharing ? SharingLeaderFlag : PartyLeaderFlag;
         member = sharing ? SharingMemberFlag : PartyMemberFlag;
+        companionLeads = m_Character.party->companionLeads;
     }
-    m_Creatures.at(playerID()).partyFlag = leader;
+    m_Creatures.at(playerID()).partyFlag = companionLeads ? member : leader;
     if (!m_OtherPlayers.empty())
-        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = member;
+        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = companionLeads ? leader : member;
 }
 
-void TScriptedWorld::shareExperience(TClientMessageReader &reader, TWriter &writer)
+void TScriptedWorld::writePartyShields(TWriter &writer) const
 {
-    const bool share = reader.u8() != 0;
-    // Only the leader of a party shares, and only what is not shared yet.
-    if (!m_Character.party || m_Character.party->sharesExperience == share)
-        return;
-    m_Character.party->sharesExperience = share;
-    showPartyShields();
     writer.flat(
         EFlatMessage::CreatureParty, { playerID(), quint64 { m_Creatures.at(playerID()).partyFlag } });
     if (!m_OtherPlayers.empty()) {
@@ -102,15 +98,47 @@ void TScriptedWorld::shareExperience(TClientMessageReader &reader, TWriter &writ
         writer.flat(
             EFlatMessage::CreatureParty, { companion, quint64 { m_Creatures.at(companion).partyFlag } });
     }
+}
+
+void TScriptedWorld::tellTheParty(const QString &text, TWriter &writer) const
+{
     writer.flat(EFlatMessage::ChannelTextMessage,
-        { quint64 { PartyManagementMode }, quint64 { PartyChannelID },
-            share ? QStringLiteral("Shared Experience has been activated.")
-                  : QStringLiteral("Shared Experience has been deactivated.") });
+        { quint64 { PartyManagementMode }, quint64 { PartyChannelID }, text });
+}
+
+void TScriptedWorld::shareExperience(TClientMessageReader &reader, TWriter &writer)
+{
+    const bool share = reader.u8() != 0;
+    // Only the leader of a party shares, and only what is not shared yet.
+    if (!m_Character.party || m_Character.party->companionLeads ||
+        m_Character.party->sharesExperience == share)
+        return;
+    m_Character.party->sharesExperience = share;
+    showPartyShields();
+    writePartyShields(writer);
+    tellTheParty(share ? QStringLiteral("Shared Experience has been activated.")
+                       : QStringLiteral("Shared Experience has been deactivated."),
+        writer);
+}
+
+void TScriptedWorld::passLeadership(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint32 newLeader = reader.u32();
+    // The party has one other member to take it.
+    if (!m_Character.party || m_Character.party->companionLeads || m_OtherPlayers.empty() ||
+        newLeader != m_OtherPlayers.front().creature.id)
+        return;
+    m_Character.party->companionLeads = true;
+    showPartyShields();
+    writePartyShields(writer);
+    tellTheParty(QStringLiteral("%1 is now the leader of your party.").arg(creature(newLeader).name), writer);
+    reportPartyHunt(writer);
 }
 
 void TScriptedWorld::answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer)
 {
-    if (!m_Character.party)
+    // The session's reset and its prices are the leader's to choose.
+    if (!m_Character.party || m_Character.party->companionLeads)
         return;
     const quint8 action = reader.u8();
     if (action == PartyHuntReset) {
@@ -122,12 +150,19 @@ void TScriptedWorld::answerPartyHuntRequest(TClientMessageReader &reader, TWrite
     reportPartyHunt(writer);
 }
 
-void TScriptedWorld::writePartyState(TWriter &writer) const
+void TScriptedWorld::writePartyState(TWriter &writer)
 {
     if (!m_Character.party)
         return;
     writer.flat(
         EFlatMessage::CreatureParty, { playerID(), quint64 { m_Creatures.at(playerID()).partyFlag } });
+    // A member out of sight is described all the same, so that the client
+    // can list the whole party from the moment the player enters.
+    if (!m_OtherPlayers.empty()) {
+        const quint32 companion = m_OtherPlayers.front().creature.id;
+        if (m_KnownToClient.insert(companion).second)
+            writer.creatureData(m_Creatures.at(companion));
+    }
     reportPartyHunt(writer);
 }
 
@@ -137,7 +172,17 @@ void TScriptedWorld::reportPartyHunt(TWriter &writer) const
         return;
     const TCharacterState::TParty &party = *m_Character.party;
     const qint64 running = std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - party.formedAt);
-    writer.partyHuntAnalyser(static_cast<quint32>(running), playerID(), party.lootType, partyMembers());
+    const quint32 leader =
+        party.companionLeads && !m_OtherPlayers.empty() ? m_OtherPlayers.front().creature.id : playerID();
+    writer.partyHuntAnalyser(static_cast<quint32>(running), leader, party.lootType, partyMembers());
+}
+
+QString TScriptedWorld::partyLeader() const
+{
+    if (!m_Character.party)
+        return {};
+    return m_Character.party->companionLeads && !m_OtherPlayers.empty() ? m_OtherPlayers.front().creature.name
+                                                                        : m_Creatures.at(playerID()).name;
 }
 
 std::vector<TServerMessageWriter::TPartyMember> TScriptedWorld::partyMembers() const

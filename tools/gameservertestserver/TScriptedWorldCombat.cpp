@@ -33,6 +33,12 @@ quint16 effectID(const char *name)
     return wo::findEffectType(QLatin1String(name))->id;
 }
 
+// A blow's damage as the server log tells it: one hitpoint, two hitpoints.
+QString hitpoints(int damage)
+{
+    return damage == 1 ? QStringLiteral("1 hitpoint") : QStringLiteral("%1 hitpoints").arg(damage);
+}
+
 int sign(int value)
 {
     return (value > 0) - (value < 0);
@@ -162,9 +168,8 @@ void TScriptedWorld::damageMonster(quint32 monsterID, int damage, TWriter &write
     monster.hitpoints -= damage;
     writer.graphicalEffect(at, effectID("blood"));
     writer.valueMessage({ DamageDealtMode, at, damage, Red, 0, 0,
-        QStringLiteral("A %1 loses %2 hitpoints due to your attack.")
-            .arg(creature(monsterID).name.toLower())
-            .arg(damage) });
+        QStringLiteral("A %1 loses %2 due to your attack.")
+            .arg(creature(monsterID).name.toLower(), hitpoints(damage)) });
     writer.impactTracking(TWriter::ImpactDamageDealt, static_cast<quint32>(damage), PhysicalDamage);
     m_CombatRecord.damageDealt += damage;
     if (monster.hitpoints <= 0) {
@@ -189,9 +194,8 @@ void TScriptedWorld::hitPlayer(quint32 monsterID, TWriter &writer)
     m_Character.values.hitpoints = std::max<qint64>(1, qint64 { m_Character.values.hitpoints } - damage);
     writer.graphicalEffect(at, effectID("blood"));
     writer.valueMessage({ DamageReceivedMode, at, damage, Red, 0, 0,
-        QStringLiteral("You lose %1 hitpoints due to an attack by a %2.")
-            .arg(damage)
-            .arg(creature(monsterID).name.toLower()) });
+        QStringLiteral("You lose %1 due to an attack by a %2.")
+            .arg(hitpoints(damage), creature(monsterID).name.toLower()) });
     writer.impactTracking(TWriter::ImpactDamageReceived, static_cast<quint32>(damage), PhysicalDamage,
         creature(monsterID).name);
     m_CombatRecord.damageReceived += damage;

@@ -88,8 +88,10 @@ QString TScriptedWorld::houseOfDoor(const TWorldPosition &door) const
             return state.houseID == building->id;
         });
     const QString belongs = QStringLiteral(" It belongs to house '%1'.").arg(building->name);
+    // An unoccupied house is neither rented nor on auction: the houses tab
+    // says it cannot be bid on, and the door does not offer it either.
     if (house == houses.end() || house->state == UnoccupiedHouse)
-        return belongs + QStringLiteral(" It is for rent for %1 gold.").arg(building->rent);
+        return belongs + QStringLiteral(" Nobody rents it at the moment.");
     if (house->state == AuctionedHouse)
         return belongs + QStringLiteral(" It is on auction.");
     return belongs + QStringLiteral(" %1 rents it.").arg(house->renter);

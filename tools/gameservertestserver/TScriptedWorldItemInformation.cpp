@@ -18,7 +18,7 @@ void TScriptedWorld::inspectObjectType(TClientMessageReader &reader, TWriter &wr
     inspected.name = QLatin1String(pType->name);
     inspected.object = TWorldObject::ofType(typeID).thing();
     inspected.details = { { QStringLiteral("Weight"), QStringLiteral("%1 oz").arg(pType->weight / 100.0) },
-        { QStringLiteral("Lore"), QStringLiteral("<i>forged</i> in Greenhollow") } };
+        { QStringLiteral("Lore"), QStringLiteral("<i>found</i> in Greenhollow") } };
     writer.objectInspection({ inspected }, TWriter::ItemInformationWindow);
 }
 

@@ -4,7 +4,9 @@
 // containers of the player's choosing, so what she loots goes into the
 // backpack whose window she has open, where she sees it arrive; without one
 // she is told to open it, and a full backpack or a corpse with nothing in it
-// says so too, instead of nothing happening at all.
+// says so too, instead of nothing happening at all. A whole corpse is looted
+// by the player's quick-loot filter; a thing she picks in its window comes
+// whatever the filter says, as she asked for that very thing.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
@@ -87,6 +89,7 @@ void TScriptedWorld::quickLoot(TClientMessageReader &reader, TWriter &writer)
     bool looted = false;
     bool gold = false;
     bool full = false;
+    bool filtered = false;
     const auto lootSlot = [&](const std::shared_ptr<TContainerContents> &corpse, std::size_t slot) {
         TWorldObject object = corpse->objects.at(slot);
         if (!hasRoomFor(*pBackpack, object)) {
@@ -104,15 +107,41 @@ void TScriptedWorld::quickLoot(TClientMessageReader &reader, TWriter &writer)
         lootSlot(single->first, single->second);
     } else {
         for (const std::shared_ptr<TContainerContents> &corpse : corpses) {
-            while (!corpse->objects.empty() && lootSlot(corpse, 0)) { }
+            std::size_t slot = 0;
+            while (slot < corpse->objects.size()) {
+                if (!quickLootTakes(corpse->objects[slot].typeID)) {
+                    filtered = true;
+                    ++slot;
+                } else if (!lootSlot(corpse, slot)) {
+                    break;
+                }
+            }
         }
     }
     if (gold)
         writeGoldBalances(writer);
     if (full)
         refuse(QStringLiteral("Your backpack has no room for more loot."), writer);
+    else if (!looted && filtered)
+        refuse(QStringLiteral("There is nothing to loot but what your quick loot filter skips."), writer);
     else if (!looted)
         refuse(QStringLiteral("There is nothing to loot."), writer);
+}
+
+void TScriptedWorld::setQuickLootFilter(TClientMessageReader &reader)
+{
+    TQuickLootFilter filter;
+    filter.acceptedOnly = reader.u8() != 0;
+    for (quint16 count = reader.u16(); count > 0; --count)
+        filter.types.insert(reader.u16());
+    // A message cut short has thrown before it replaced the filter.
+    m_QuickLootFilter = std::move(filter);
+}
+
+bool TScriptedWorld::quickLootTakes(quint16 typeID) const
+{
+    return m_QuickLootFilter.types.count(typeID) != 0 ? m_QuickLootFilter.acceptedOnly
+                                                      : !m_QuickLootFilter.acceptedOnly;
 }
 
 } // namespace dravo::testserver

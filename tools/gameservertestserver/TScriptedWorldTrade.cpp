@@ -257,12 +257,15 @@ quint32 TScriptedWorld::marketOfferTime() const
     return m_StartTime - OfferAge + OfferDuration;
 }
 
+// An offer taken whole stays in the answer with nothing left: a client that
+// still lists it from its last browse of the kind takes the answer as a
+// change of that list and drops it; a client browsing anew drops it too.
 void TScriptedWorld::writeMarketOffers(quint16 typeID, TWriter &writer) const
 {
     std::vector<TServerMessageWriter::TMarketOffer> buyOffers, sellOffers;
     for (std::size_t i = 0; i < m_MarketOffers.size(); ++i) {
         const TWorldDescription::TMarketOffer &offer = m_MarketOffers[i];
-        if (offer.typeID != typeID || offer.amount == 0)
+        if (offer.typeID != typeID)
             continue;
         (offer.buying ? buyOffers : sellOffers)
             .push_back({ marketOfferTime(), static_cast<quint16>(i + 1), marketKindOf(typeID), offer.amount,
@@ -278,14 +281,20 @@ void TScriptedWorld::writeMarketOffers(quint16 typeID, TWriter &writer) const
     writer.marketBrowse(OneKind, marketKindOf(typeID), buyOffers, sellOffers);
 }
 
-void TScriptedWorld::writeOwnMarketOffers(TWriter &writer) const
+// An offer that ended is named with nothing left: a client that lists the
+// own offers takes the answer as a change of its list, which drops it.
+void TScriptedWorld::writeOwnMarketOffers(TWriter &writer, const TOwnMarketOffer *pEnded) const
 {
     std::vector<TServerMessageWriter::TMarketOffer> buyOffers, sellOffers;
-    for (const TOwnMarketOffer &own : m_Character.ownMarketOffers) {
+    const auto add = [&](const TOwnMarketOffer &own, quint16 amount) {
         (own.offer.buying ? buyOffers : sellOffers)
-            .push_back({ own.timestamp, own.counter, marketKindOf(own.offer.typeID), own.offer.amount,
+            .push_back({ own.timestamp, own.counter, marketKindOf(own.offer.typeID), amount,
                 own.offer.piecePrice, 0, QString() });
-    }
+    };
+    for (const TOwnMarketOffer &own : m_Character.ownMarketOffers)
+        add(own, own.offer.amount);
+    if (pEnded)
+        add(*pEnded, 0);
     writer.marketBrowse(OwnOffers, {}, buyOffers, sellOffers);
 }
 
@@ -394,12 +403,13 @@ void TScriptedWorld::cancelMarketOffer(TClientMessageReader &reader, TWriter &wr
     if (own->offer.buying)
         m_BankGold += own->offer.piecePrice * own->offer.amount;
     recordMarketHistory(own->offer, own->offer.amount, CancelledState);
+    const TOwnMarketOffer cancelled = *own;
     m_Character.ownMarketOffers.erase(own);
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { MarketAnswerMode }, QStringLiteral("Your offer has been cancelled.") });
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
     writeMarketEnter(writer);
-    writeOwnMarketOffers(writer);
+    writeOwnMarketOffers(writer, &cancelled);
 }
 
 void TScriptedWorld::writeMarketStatistics(TWriter &writer) const

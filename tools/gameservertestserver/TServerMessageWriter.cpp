@@ -485,6 +485,11 @@ void TServerMessageWriter::turnCreature(const TCreatureDescription &turned)
                .bytes());
 }
 
+void TServerMessageWriter::creatureData(const TCreatureDescription &described)
+{
+    append(mg::TMapMessageWriter().creatureData(mapCreature(described, m_TextTag)).bytes());
+}
+
 void TServerMessageWriter::createOnMap(
     const TWorldPosition &where, quint8 stackPosition, const TFieldThing &what)
 {

@@ -197,6 +197,8 @@ public:
     void rightColumn(const TWorldPosition &newPosition, const TFieldSource &fields);
     void moveCreature(const TWorldPosition &from, quint8 stackPosition, const TWorldPosition &to);
     void turnCreature(const TCreatureDescription &creature);
+    // A creature the client does not know, described off the map.
+    void creatureData(const TCreatureDescription &creature);
     void createOnMap(const TWorldPosition &position, quint8 stackPosition, const TFieldThing &thing);
     void changeOnMap(const TWorldPosition &position, quint8 stackPosition, const TFieldThing &thing);
     void deleteOnMap(const TWorldPosition &position, quint8 stackPosition);

@@ -6,6 +6,7 @@ namespace dravo::mapmessagegenerator {
 
 namespace {
 
+constexpr std::uint8_t CreatureDataOpcode = 3;
 constexpr std::uint8_t FullMapOpcode = 100;
 constexpr std::uint8_t TopRowOpcode = 101;
 constexpr std::uint8_t RightColumnOpcode = 102;
@@ -176,6 +177,13 @@ TMapMessageWriter &TMapMessageWriter::changeCreatureOnMap(std::uint32_t creature
     return *this;
 }
 
+TMapMessageWriter &TMapMessageWriter::creatureData(const TNewCreature &described)
+{
+    u8(CreatureDataOpcode);
+    creature(described, false);
+    return *this;
+}
+
 TMapMessageWriter &TMapMessageWriter::ambientLight(std::uint8_t intensity, std::uint8_t color)
 {
     u8(AmbientLightOpcode);
@@ -267,15 +275,16 @@ void TMapMessageWriter::thing(const TThing &entry)
         u8(pKnown->direction);
         u8(pKnown->unpassable ? 1 : 0);
     } else if (const auto *pRedescribed = std::get_if<TRedescribedCreature>(&entry)) {
+        u16(RedescribedCreatureMarker);
         creature(pRedescribed->creature, true);
     } else {
+        u16(NewCreatureMarker);
         creature(std::get<TNewCreature>(entry), false);
     }
 }
 
 void TMapMessageWriter::creature(const TNewCreature &creature, bool known)
 {
-    u16(known ? RedescribedCreatureMarker : NewCreatureMarker);
     if (!known)
         u32(0); // replaces no creature
     u32(creature.id);

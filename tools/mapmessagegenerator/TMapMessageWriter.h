@@ -87,6 +87,9 @@ public:
     TMapMessageWriter &deleteOnMap(const TPosition &field, std::uint8_t stackPosition);
     TMapMessageWriter &deleteCreatureOnMap(std::uint32_t creatureId);
     TMapMessageWriter &changeCreatureOnMap(std::uint32_t creatureId, const TThing &thing);
+    // A creature described apart from any field, as one the client does not
+    // know yet: a party member out of sight, say.
+    TMapMessageWriter &creatureData(const TNewCreature &creature);
     TMapMessageWriter &ambientLight(std::uint8_t intensity, std::uint8_t color);
     TMapMessageWriter &time(std::uint8_t hour, std::uint8_t minute);
     // Appends bytes as they stand, for cut or broken messages.
@@ -100,6 +103,7 @@ private:
     void u32(std::uint32_t value);
     void position(const TPosition &position);
     void thing(const TThing &thing);
+    // A creature's description after its marker.
     void creature(const TNewCreature &creature, bool known);
     // The fields of the given floors of the block seen from position, whose
     // north-west field on the position's floor is offset from it by (dx, dy):

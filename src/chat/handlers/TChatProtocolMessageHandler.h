@@ -3,13 +3,16 @@
 #include "chat/modes/ChatmessageMode.h"
 #include "input/chatidentifiers/TChatChannelIdentifierBase.h"
 #include "input/gameactions/IGameAction.h"
-#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
 
 namespace dravo::protobuf::protocol {
 class GameserverMessageChannelEvent;

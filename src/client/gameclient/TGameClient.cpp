@@ -449,6 +449,8 @@ void TGameClient::createStartScreenController()
         m_pConfig->getUrl(QStringLiteral("hintsUrl"), QUrl()), m_pDownloadPool, m_pClockService);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::startScreenNowDisplayed,
         &startScreen, &news::TStartScreenController::onStartScreenShown);
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::gameScreenNowDisplayed,
+        &startScreen, &news::TStartScreenController::onGameScreenShown);
 }
 
 void TGameClient::createDisconnectReactions()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "input/gameactions/GameActionType.h"
+#include "input/gameactioncontexts/IGameActionContext.h"
+#include "input/gameactions/GameActionTypeFwd.h"
 #include "input/gameactions/IGameAction.h"
-#include "input/gameactions/ObjectGameActions.h"
 #include "inputhandling/mouse/MouseContext.h"
 
 #include <functional>

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
-#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
 
 namespace dravo::minimap {
 struct TMinimapMarker;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/staticdata/TStaticContentInformation.h"
+#include "assets/staticdata/StaticDataRecords.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dailyreward/storage/DailyRewardRecords.h"
-#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/GameActionTypeFwd.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <QObject>

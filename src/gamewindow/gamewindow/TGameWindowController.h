@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/clientoptions/EClientOption.h"
-#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/GameActionTypeFwd.h"
 
 #include <QObject>
 #include <QPointer>

@@ -171,14 +171,14 @@ DravoSidebarPanel {
                 Rectangle {
                     anchors.fill: parent
                     radius: 2
-                    color: root.controller.hasPremiumStatus ? "grey" : "#4a7fe0"
+                    color: root.controller.hasPremiumStatus ? DravoStyle.premiumOwnedColor : DravoStyle.storeOfferTintColor
                     opacity: root.controller.hasPremiumStatus ? 0.15 : 0.35
                     visible: model.buttonId === 2
                 }
                 Rectangle {
                     anchors.fill: parent
                     radius: 2
-                    color: "black"
+                    color: DravoStyle.shadeColor
                     opacity: 0.35
                     visible: button.down && button.pictures.length === 1
                 }
@@ -187,7 +187,7 @@ DravoSidebarPanel {
                     anchors.fill: parent
                     radius: 2
                     color: "transparent"
-                    border.color: button.highlighted ? DravoStyle.attentionColor : "#a8c8f0"
+                    border.color: button.highlighted ? DravoStyle.attentionColor : DravoStyle.barButtonFrameColor
                     border.width: button.highlighted ? 2 : 1
                     visible: button.highlighted || button.checked
                 }

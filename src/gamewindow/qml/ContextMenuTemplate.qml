@@ -71,14 +71,14 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: entryRow.entry ? entryRow.entry.text : ""
                         textFormat: Text.PlainText
-                        color: rowArea.containsMouse ? DravoStyle.textColor : "#d0d8e0"
+                        color: rowArea.containsMouse ? DravoStyle.textColor : DravoStyle.menuTextColor
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: text.length > 0
                         text: entryRow.entry ? entryRow.entry.shortcutString : ""
                         textFormat: Text.PlainText
-                        color: "#8090a0"
+                        color: DravoStyle.menuShortcutTextColor
                     }
                 }
 

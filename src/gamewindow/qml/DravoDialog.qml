@@ -221,7 +221,7 @@ Rectangle {
             anchors.top: parent.top
             anchors.margins: 1
             height: 26
-            color: "#2a3d55"
+            color: DravoStyle.captionBarColor
 
             Label {
                 id: captionLabel

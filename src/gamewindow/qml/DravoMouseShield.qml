@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // Covers its parent and swallows every mouse event, so nothing below can be
 // clicked while it is visible, unless it lets them pass to what lies below,
@@ -23,7 +24,7 @@ MouseArea {
     Rectangle {
         id: darkening
         anchors.fill: parent
-        color: "black"
+        color: DravoStyle.shadeColor
         opacity: 0.5
         visible: false
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 import QtQuick.Layouts 1.15
 
 // The frame of a fixed panel in the upper pane of the first right sidebar.
@@ -22,8 +23,8 @@ Item {
         id: contentArea
 
         anchors.fill: parent
-        color: "#262a30"
-        border.color: "#565d68"
+        color: DravoStyle.sidebarPanelColor
+        border.color: DravoStyle.panelFrameColor
         border.width: 1
     }
 }

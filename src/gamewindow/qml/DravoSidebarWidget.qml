@@ -169,8 +169,8 @@ Rectangle {
     Layout.preferredHeight: currentHeight
     implicitHeight: currentHeight
     implicitWidth: 176
-    color: "#2b2f36"
-    border.color: "#6d7480"
+    color: DravoStyle.widgetColor
+    border.color: DravoStyle.widgetFrameColor
     border.width: 2
 
     Rectangle {
@@ -181,7 +181,7 @@ Rectangle {
         anchors.right: root.right
         anchors.top: root.top
         height: 15
-        color: "#3c4350"
+        color: DravoStyle.widgetCaptionColor
 
         Image {
             id: titleIcon
@@ -260,7 +260,7 @@ Rectangle {
             width: 13
             height: 13
             visible: root.hasContextMenuButton
-            color: contextMenuArea.pressed ? "#2a2e36" : "#4a5160"
+            color: contextMenuArea.pressed ? DravoStyle.widgetMenuButtonPressedColor : DravoStyle.widgetMenuButtonColor
 
             Image {
                 anchors.centerIn: parent
@@ -287,7 +287,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 13
             height: 13
-            color: closeArea.pressed ? "#8a2f2f" : "#5a3030"
+            color: closeArea.pressed ? DravoStyle.closeButtonPressedColor : DravoStyle.closeButtonColor
 
             // The cross that tells it from the menu's button beside it.
             Repeater {
@@ -299,7 +299,7 @@ Rectangle {
                     height: 2
                     rotation: 45 + 90 * index
                     antialiasing: true
-                    color: "#e8d0d0"
+                    color: DravoStyle.closeButtonCrossColor
                 }
             }
             MouseArea {

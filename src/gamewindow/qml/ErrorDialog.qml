@@ -15,7 +15,7 @@ Rectangle {
     signal buttonClicked()
 
     anchors.fill: parent
-    color: "#a0000000"
+    color: DravoStyle.errorShadeColor
     focus: true
 
     Keys.onReturnPressed: root.buttonClicked()

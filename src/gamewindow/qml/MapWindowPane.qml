@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 import com.veltrak.qmlcomponents 1.0
 
 // The map pane: the framed map window, as large as the pane's height allows
@@ -65,7 +66,7 @@ Item {
                          / root.mapWindowHeightInFields) + 2 * root.frameBorder
         color: "transparent"
         border.width: root.frameBorder
-        border.color: "#101010"
+        border.color: DravoStyle.mapFrameColor
 
         Rectangle {
             id: mapWindow
@@ -78,7 +79,7 @@ Item {
             objectName: "mapWindow"
             anchors.fill: frame
             anchors.margins: root.frameBorder
-            color: "black"
+            color: DravoStyle.mapBackgroundColor
             clip: true
 
             // The world at one pixel per sub-field; scaled below when the

@@ -13,7 +13,7 @@ DravoSidebarPanel {
         anchors.centerIn: parent
         textFormat: Text.PlainText
         text: root.title
-        color: "#c8ccd2"
+        color: DravoStyle.panelTextColor
         font.pixelSize: DravoStyle.fontSizeNormal
     }
 }

@@ -8,6 +8,6 @@ DravoSidebarWidget {
 
     Rectangle {
         anchors.fill: parent
-        color: "#30353d"
+        color: DravoStyle.standInColor
     }
 }

@@ -15,7 +15,7 @@ Rectangle {
     signal linkHoverChanged(bool isOverLink)
 
     implicitHeight: layout.implicitHeight + 2 * DravoStyle.marginUnrelated
-    color: "#cc1c2a3c"
+    color: DravoStyle.startScreenPanelColor
     border.color: DravoStyle.frameColor
     radius: 4
 

@@ -26,7 +26,7 @@ Rectangle {
     readonly property string boostedBossName: root.startScreen !== null ? root.startScreen.boostedBossName : ""
 
     implicitHeight: layout.implicitHeight + 2 * DravoStyle.marginUnrelated
-    color: "#cc1c2a3c"
+    color: DravoStyle.startScreenPanelColor
     border.color: DravoStyle.frameColor
     radius: 4
 

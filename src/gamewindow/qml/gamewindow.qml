@@ -292,7 +292,7 @@ Item {
         width: 360
         height: formLayout.implicitHeight + 40
         visible: !root.inGame && root.controller !== null && !root.controller.isAuthenticated
-        color: "#cc1c2a3c"
+        color: DravoStyle.startScreenPanelColor
         border.color: DravoStyle.frameColor
         radius: 4
 
@@ -465,7 +465,7 @@ Item {
             }
             return false
         }
-        color: "#a0000810"
+        color: DravoStyle.dialogShieldColor
 
         MouseArea {
             anchors.fill: parent

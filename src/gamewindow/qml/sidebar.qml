@@ -97,7 +97,7 @@ Rectangle {
     Layout.fillHeight: true
     Layout.preferredWidth: 176
     implicitWidth: 176
-    color: "#1b1e23"
+    color: DravoStyle.sidebarColor
 
     Timer {
         id: boundsTimer

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace dravo::input {
 
 // Where an object of a game action lies, or which object it is. Contexts are
@@ -11,5 +13,7 @@ public:
     // are shared with every handler that reads contexts.
     virtual int getKind() const = 0;
 };
+
+using TGameActionContextPointer = std::shared_ptr<IGameActionContext>;
 
 } // namespace dravo::input

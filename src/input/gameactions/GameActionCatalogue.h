@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/GameActionTypeFwd.h"
 
 #include <vector>
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "input/gameactions/GameActionTypeFwd.h"
+
 #include <cstddef>
 #include <initializer_list>
-#include <iosfwd>
 #include <vector>
-
-class QDebug;
 
 namespace dravo::input {
 
@@ -342,10 +341,6 @@ constexpr int gameActionTypeNumber(EGameActionType type)
 {
     return static_cast<int>(type);
 }
-
-// Write the number, as the log and test output show a type.
-QDebug operator<<(QDebug debug, EGameActionType type);
-std::ostream &operator<<(std::ostream &stream, EGameActionType type);
 
 // Types in an order that matters: the layout of a context menu, the priority
 // list of a click. Made from a list of types only: a std::vector takes a lone

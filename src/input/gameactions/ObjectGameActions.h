@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactioncontexts/IGameActionContext.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 
@@ -8,10 +9,6 @@
 #include <utility>
 
 namespace dravo::input {
-
-class IGameActionContext;
-
-using TGameActionContextPointer = std::shared_ptr<IGameActionContext>;
 
 // An action about one object: where it lies (a location context) and which
 // object it is (an object-type or creature context). Handlers turn both into

@@ -4,10 +4,13 @@
 #include "inputhandling/movement/PathContainers.h"
 #include "inputhandling/movement/TPathNode.h"
 #include "inputhandling/movement/TPathOpenList.h"
-#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <set>
 #include <vector>
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
 
 namespace dravo::minimap {
 class TWaypointCostMap;

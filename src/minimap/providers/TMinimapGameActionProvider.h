@@ -1,10 +1,13 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
-#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <memory>
 #include <vector>
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
 
 namespace dravo::minimap {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
-#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/GameActionTypeFwd.h"
 #include "input/gameactions/IGameAction.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/qtconnection/TQtConnectionManager.h"

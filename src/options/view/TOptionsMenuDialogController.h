@@ -19,7 +19,7 @@
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
-#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/GameActionTypeFwd.h"
 #include "input/gameactions/IGameAction.h"
 #include "options/view/hotkeys/THotkeysQMLOptionsPage.h"
 

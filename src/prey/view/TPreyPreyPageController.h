@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/dialogs/IDialogTabPage.h"
-#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/GameActionTypeFwd.h"
 #include "input/gameactions/IGameAction.h"
 #include "prey/storage/PreyTypes.h"
 #include "prey/view/TPreyRenderInfo.h"

@@ -1,5 +1,6 @@
 #include "protocol/reader/CoordinateConversion.h"
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/SharedStructures.pb.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "mapcoordinates/TWorldMapCoordinate.h"
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
 
 namespace dravo::protobuf::protocol {
 class Coordinate;

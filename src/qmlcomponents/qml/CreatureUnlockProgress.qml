@@ -43,7 +43,7 @@ RowLayout {
             from: 0
             to: 1
             value: root.share(modelData.from, modelData.to)
-            palette.dark: root.isFullyUnlocked ? "#40a040" : "#e08020"
+            palette.dark: root.isFullyUnlocked ? DravoStyle.progressCompleteColor : DravoStyle.progressPartialColor
             // The stage still to go is dark, as the sidebar around it.
             palette.midlight: DravoStyle.insetBackgroundColor
             ToolTip.visible: hover.containsMouse
@@ -54,6 +54,9 @@ RowLayout {
             Text {
                 anchors.centerIn: parent
                 visible: bar.index === 1
+                // The bar makes its fill after its own children: above it, the
+                // count of a fully unlocked creature is not hidden by it.
+                z: 1
                 color: DravoStyle.textColor
                 // Readable over the filled part of the bar as over the rest.
                 style: Text.Outline

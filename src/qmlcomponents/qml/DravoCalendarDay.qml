@@ -36,7 +36,7 @@ Rectangle {
                                                               / (entryHeight + spacing)))
 
     objectName: "calendarDay" + dayKey
-    color: isSelected ? "#3a5a80" : isToday ? "#4a6040" : inShownMonth ? "#1c2632" : "#10161e"
+    color: isSelected ? DravoStyle.calendarSelectedDayColor : isToday ? DravoStyle.calendarTodayColor : inShownMonth ? DravoStyle.calendarDayColor : DravoStyle.calendarOtherMonthDayColor
 
     Rectangle {
         objectName: "calendarDaySeparator"
@@ -44,7 +44,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: 1
-        color: "#2a3440"
+        color: DravoStyle.calendarDayLineColor
         visible: root.showSeparator
     }
 
@@ -63,7 +63,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.dayOfMonth
             // The styles "CalendarDateCurrent", "CalendarDateInvalid" and "Dialog".
-            color: root.isToday ? DravoStyle.attentionColor : !root.isValid ? "#606870" : DravoStyle.textColor
+            color: root.isToday ? DravoStyle.attentionColor : !root.isValid ? DravoStyle.calendarInvalidDateColor : DravoStyle.textColor
         }
         Image {
             objectName: "seasonalIcon"
@@ -105,7 +105,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.pixelSize: DravoStyle.fontSizeCompact
                     // The styles "Dialog" and "Caption".
-                    color: root.inShownMonth ? DravoStyle.textColor : "#c0c8d0"
+                    color: root.inShownMonth ? DravoStyle.textColor : DravoStyle.calendarOtherMonthTextColor
                     text: (modelData.startsOrEndsThatDay ? "*" : "") + modelData.title
                 }
                 Tooltip {

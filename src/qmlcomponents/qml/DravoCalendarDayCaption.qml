@@ -10,7 +10,7 @@ Rectangle {
     property bool showSeparator: false
 
     implicitHeight: 22
-    color: "#2a3440"
+    color: DravoStyle.calendarCaptionColor
 
     Text {
         objectName: "calendarDayCaptionText"
@@ -26,7 +26,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: 1
-        color: "#1c2632"
+        color: DravoStyle.calendarCaptionLineColor
         visible: root.showSeparator
     }
 }

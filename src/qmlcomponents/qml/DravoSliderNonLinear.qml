@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // The amount on the scale a trader's counts need: the first fifty pieces
 // one by one over the left half, the rest up to the largest amount ever
@@ -71,8 +72,8 @@ Item {
             implicitWidth: 14
             implicitHeight: 14
             radius: 7
-            color: track.pressed ? "#d0d4da" : "#f0f2f5"
-            border.color: "#6d7480"
+            color: track.pressed ? DravoStyle.sliderHandlePressedColor : DravoStyle.sliderHandleColor
+            border.color: DravoStyle.sliderHandleFrameColor
         }
         onMoved: scale.shouldBeValue = scale.stepped(scale.amountAt(track.position))
     }

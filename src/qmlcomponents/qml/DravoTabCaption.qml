@@ -12,11 +12,11 @@ Rectangle {
     property string captionStyle: "TabCaptionIdle"
 
     readonly property var looks: ({
-        "TabCaptionCurrent": { "face": "#3c5a7a", "text": DravoStyle.textColor },
-        "TabCaptionFlash": { "face": "#c08020", "text": DravoStyle.textColor },
-        "TabCaptionNewMessage": { "face": "#6a5030", "text": "#f0d8a0" },
-        "TabCaptionIdle": { "face": "#24323f", "text": "#c8d0d8" },
-        "Disabled": { "face": "#1c242c", "text": "#707880" }
+        "TabCaptionCurrent": { "face": DravoStyle.tabCurrentColor, "text": DravoStyle.textColor },
+        "TabCaptionFlash": { "face": DravoStyle.tabFlashColor, "text": DravoStyle.textColor },
+        "TabCaptionNewMessage": { "face": DravoStyle.tabNewMessageColor, "text": DravoStyle.tabNewMessageTextColor },
+        "TabCaptionIdle": { "face": DravoStyle.tabIdleColor, "text": DravoStyle.tabIdleTextColor },
+        "Disabled": { "face": DravoStyle.tabDisabledColor, "text": DravoStyle.tabDisabledTextColor }
     })
     readonly property var look: looks[captionStyle] !== undefined ? looks[captionStyle] : looks["TabCaptionIdle"]
 

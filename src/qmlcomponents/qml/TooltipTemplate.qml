@@ -17,8 +17,8 @@ Rectangle {
     objectName: "textTooltip"
     width: label.width + 2 * padding
     height: label.height + 2 * padding
-    color: "#e6202020"
-    border.color: "#808080"
+    color: DravoStyle.tooltipColor
+    border.color: DravoStyle.tooltipFrameColor
     radius: 2
 
     TooltipText {

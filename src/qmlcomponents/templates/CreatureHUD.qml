@@ -19,7 +19,7 @@ Item {
     readonly property real healthPercent: creatureHUDInfo ? creatureHUDInfo.healthPercent : 0
     readonly property real manaPercent: creatureHUDInfo ? creatureHUDInfo.manaPercent : 0
     readonly property real manaShieldPercent: creatureHUDInfo ? creatureHUDInfo.manaShieldPercent : 0
-    readonly property color healthColor: creatureHUDInfo ? creatureHUDInfo.healthColor : "#00c000"
+    readonly property color healthColor: creatureHUDInfo ? creatureHUDInfo.healthColor : DravoStyle.healthBarDefaultColor
     readonly property real scaleFactor: creatureHUDInfo ? creatureHUDInfo.scaleFactor : 1
     readonly property bool showCreatureName: creatureHUDInfo ? creatureHUDInfo.showCreatureName : false
     readonly property bool showHealthBar: creatureHUDInfo ? creatureHUDInfo.showHealthBar : false
@@ -120,7 +120,7 @@ Item {
             font.pixelSize: DravoStyle.fontSizeNormal
             font.bold: true
             style: Text.Outline
-            styleColor: root.isFiendishMonster ? "#EE8413" : DravoStyle.textOutlineColor
+            styleColor: root.isFiendishMonster ? DravoStyle.fiendishNameOutlineColor : DravoStyle.textOutlineColor
         }
 
         Column {
@@ -137,7 +137,7 @@ Item {
                 visible: root.showHealthBar
                 width: root.barWidth
                 height: root.barHeight
-                color: "black"
+                color: DravoStyle.hudBarTroughColor
                 Rectangle {
                     x: 1
                     y: 1
@@ -151,20 +151,20 @@ Item {
                 visible: root.showShieldLine
                 height: 1
                 width: root.manaShieldPercent > 0 ? Math.max(3, Math.round(root.barWidth * root.manaShieldPercent)) : 0
-                color: "#D437FF"
+                color: DravoStyle.manaShieldBarColor
             }
             Rectangle {
                 objectName: "creatureHUDManaBar"
                 visible: root.showManaBar
                 width: root.barWidth
                 height: root.barHeight
-                color: "black"
+                color: DravoStyle.hudBarTroughColor
                 Rectangle {
                     x: 1
                     y: 1
                     height: parent.height - 2
                     width: Math.round(root.manaPercent * (parent.width - 2))
-                    color: "blue"
+                    color: DravoStyle.manaBarColor
                 }
             }
         }

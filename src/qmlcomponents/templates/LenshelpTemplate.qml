@@ -11,8 +11,8 @@ Rectangle {
     width: 440
     height: column.height + 2 * 8
     radius: 4
-    color: "#cc1c1c1c"
-    border.color: "#80ffffff"
+    color: DravoStyle.lensHelpColor
+    border.color: DravoStyle.lensHelpFrameColor
     visible: controller !== null && controller.lenshelpVisible
 
     Column {

@@ -40,8 +40,8 @@ Item {
         radius: 6
         opacity: 0
         visible: root.animationType === "draganddrop" || root.animationType === "multiuse"
-        color: pressed ? DravoStyle.attentionColor : "white"
-        border.color: "black"
+        color: pressed ? DravoStyle.attentionColor : DravoStyle.mouseTrailColor
+        border.color: DravoStyle.mouseTrailFrameColor
 
         property bool pressed: false
     }

@@ -46,7 +46,7 @@ Item {
         visible: root.htmlText !== ""
         width: Math.min(260, Math.max(captionText.implicitWidth, hintText.implicitWidth) + 12)
         height: captionText.height + hintText.height + 12
-        color: "#d0202830"
+        color: DravoStyle.tutorialHintColor
         radius: 4
         x: root.side === "left" ? -width - root.textOffset
             : root.side === "right" ? root.width + root.textOffset

@@ -1,5 +1,7 @@
 #include "renderer/textoverlay/TTextOverlayRecord.h"
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
+
 namespace dravo::worldmap {
 
 TWorldMapSubfieldCoordinate textOverlayPositionOf(const TWorldMapCoordinate &field)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
 
 #include <QColor>
@@ -10,6 +9,8 @@
 #include <vector>
 
 namespace dravo::worldmap {
+
+class TWorldMapCoordinate;
 
 // One text over the map window in one frame. Slots 0..3 are the fixed screen
 // texts; every text hanging over a field has slot 4.

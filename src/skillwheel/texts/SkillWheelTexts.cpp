@@ -6,6 +6,9 @@
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/texts/PerkDescriptions.h"
 
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QStringList>
 
 #include <array>
@@ -129,9 +132,16 @@ bool isKnownSupremeMod(int supremeMod)
 QString formatStageValues(
     const QString &stage1, const QString &stage2, const QString &stage3, int currentStage)
 {
-    const auto colour = [currentStage](int stage) {
-        return stage == currentStage ? QStringLiteral("#ffffff") : QStringLiteral("#3f3f3f");
-    };
+    // The values are read in the controls' tooltip: the current stage in its
+    // text colour, the others halfway to its background, each readable on it.
+    const QPalette palette = QGuiApplication::palette();
+    const QColor text = palette.color(QPalette::ToolTipText);
+    const QColor base = palette.color(QPalette::ToolTipBase);
+    const QString current = text.name();
+    const QString other = QColor(
+        (text.red() + base.red()) / 2, (text.green() + base.green()) / 2, (text.blue() + base.blue()) / 2)
+                              .name();
+    const auto colour = [&](int stage) { return stage == currentStage ? current : other; };
     return qtTrId("skill_wheel_dialog_large_perk_effect_values_format")
         .arg(stage1, colour(1), stage2, colour(2), stage3, colour(3));
 }

@@ -14,7 +14,8 @@ inline constexpr QChar LengthVariantSeparator { 0x009C };
 // The texts of the skill wheel. Each answers the translation of
 // "dummy_unknown" for a value it does not know.
 
-// The three stage values, the current stage (1 to 3) in white.
+// The three stage values, the current stage (1 to 3) in the tooltip's text
+// colour, the others fainter.
 QString formatStageValues(
     const QString &stage1, const QString &stage2, const QString &stage3, int currentStage);
 QString getRevelationPerkName(int revelationPerk);

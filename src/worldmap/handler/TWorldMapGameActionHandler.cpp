@@ -2,6 +2,7 @@
 
 #include "input/gameactioncontexts/IGameActionContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
+#include "input/gameactions/ObjectGameActions.h"
 #include "proto/GameclientMessageExtensions.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "input/gameactions/ObjectGameActions.h"
+#include "input/gameactions/IGameAction.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::input {
+class TGameActionMoveObject;
+}
 
 namespace dravo::protobuf::protocol {
 class GameclientMessageMoveObject;

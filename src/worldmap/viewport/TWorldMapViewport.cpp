@@ -1,5 +1,7 @@
 #include "worldmap/viewport/TWorldMapViewport.h"
 
+#include "mapcoordinates/FieldSubfieldConversion.h"
+
 #include <algorithm>
 
 namespace dravo::worldmap {

@@ -1,5 +1,7 @@
 #include "TDialogCheck.h"
 
+#include "support/Contrast.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -22,6 +24,8 @@
 
 namespace {
 
+using dravo::test::contrast;
+
 // Half a pixel either way is rounding, not a fault a player sees.
 constexpr qreal Tolerance = 0.5;
 // The size the client's window opens at.
@@ -41,23 +45,6 @@ bool isText(const QQuickItem *pItem)
 {
     return pItem->inherits("QQuickText") || pItem->inherits("QQuickTextEdit") ||
         pItem->inherits("QQuickTextInput");
-}
-
-// The relative luminance of a colour on a screen, from 0 (black) to 1 (white).
-double luminance(const QColor &colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-        0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double lighter = std::max(luminance(a), luminance(b));
-    const double darker = std::min(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
 }
 
 QColor blended(const QColor &over, qreal alpha, const QColor &under)

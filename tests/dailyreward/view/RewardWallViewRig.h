@@ -8,6 +8,7 @@
 #include "game/player/TPlayerData.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "support/TMockGameSession.h"

@@ -13,6 +13,7 @@
 #include "imbuing/view/ImbuingTestTranslation.h"
 #include "imbuing/view/ImbuingViewQmlTypeRegistration.h"
 #include "imbuing/view/TImbuingDialogController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"

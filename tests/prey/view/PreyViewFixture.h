@@ -2,6 +2,7 @@
 
 #include "PreyFixture.h"
 #include "game/player/TPlayerData.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "prey/handlers/TPreyProtocolMessageHandler.h"
 #include "support/TMockGameSession.h"

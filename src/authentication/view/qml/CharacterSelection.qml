@@ -116,7 +116,7 @@ DravoDialog {
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("recovery_setup_not_complete_message")
-                color: "#f86060"
+                color: DravoStyle.alertTextColor
                 wrapMode: Text.WordWrap
             }
             Button {
@@ -136,7 +136,7 @@ DravoDialog {
                     width: root.columnWidths[index]
                     height: 26
                     visible: width > 0
-                    color: headerMouse.pressed ? "#34496a" : "#27394f"
+                    color: headerMouse.pressed ? DravoStyle.columnHeaderPressedColor : DravoStyle.columnHeaderColor
 
                     // The sort arrow keeps its place when a narrow column elides its caption.
                     RowLayout {
@@ -160,7 +160,7 @@ DravoDialog {
                             text: root.controller && root.controller.sortOrder === Qt.AscendingOrder ? "\u25B2"
                                                                                                      : "\u25BC"
                             font.pixelSize: DravoStyle.fontSizeSmall
-                            color: "#c0d0e0"
+                            color: DravoStyle.characterListMarkColor
                         }
                     }
                     Rectangle {
@@ -194,7 +194,7 @@ DravoDialog {
             Rectangle {
                 z: -1
                 anchors.fill: parent
-                color: "#16222f"
+                color: DravoStyle.characterRowColor
             }
 
             delegate: Rectangle {
@@ -203,7 +203,7 @@ DravoDialog {
                 objectName: "characterRow" + index
                 width: table.width
                 height: root.rowHeight
-                color: selected ? "#38506e" : index % 2 ? "#1c2a3a" : "#16222f"
+                color: selected ? DravoStyle.characterRowSelectedColor : index % 2 ? DravoStyle.characterRowAlternateColor : DravoStyle.characterRowColor
 
                 MouseArea {
                     anchors.fill: parent
@@ -264,8 +264,8 @@ DravoDialog {
                                     checked: modelData.isPinned
                                     text: "\u2691"
                                     // Light on the rows' dark ground, also while shown pressed or focused.
-                                    palette.button: "#2a3d55"
-                                    palette.buttonText: checked ? DravoStyle.attentionColor : "#c0d0e0"
+                                    palette.button: DravoStyle.toggleFaceColor
+                                    palette.buttonText: checked ? DravoStyle.attentionColor : DravoStyle.characterListMarkColor
                                     ToolTip.visible: hovered
                                     ToolTip.text: modelData.isPinned
                                                   ? qsTrId("characterselection_unpin_character_tooltip")
@@ -365,7 +365,7 @@ DravoDialog {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.pixelSize: DravoStyle.fontSizeNormal
-                                color: "#a0b0c0"
+                                color: DravoStyle.characterDetailTextColor
                             }
                         }
                     }
@@ -398,7 +398,7 @@ DravoDialog {
             Button {
                 visible: root.controller && root.controller.showGetPremiumButton
                 text: qsTrId("get_premium")
-                palette.button: "#3f8f4a"
+                palette.button: DravoStyle.characterListPremiumButtonColor
                 palette.buttonText: DravoStyle.textColor
                 onClicked: root.controller.onGetPremiumClicked()
             }
@@ -443,7 +443,7 @@ DravoDialog {
             }
             Label {
                 text: qsTrId("characterselection_premium_many_more")
-                color: "#7fb0ff"
+                color: DravoStyle.premiumNoteTextColor
                 font.underline: true
 
                 MouseArea {

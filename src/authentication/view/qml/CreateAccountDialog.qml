@@ -135,8 +135,8 @@ DravoDialog {
         z: 20
         width: tooltipText.implicitWidth + 12
         height: tooltipText.implicitHeight + 8
-        color: "#2a3d55"
-        border.color: "black"
+        color: DravoStyle.noteBackgroundColor
+        border.color: DravoStyle.noteFrameColor
         Label {
             id: tooltipText
             x: 6
@@ -411,7 +411,7 @@ DravoDialog {
                     objectName: "createAccountStartButton"
                     text: qsTrId("create_account_dialog_start_playing")
                     highlighted: true
-                    palette.button: "#2f7d32"
+                    palette.button: DravoStyle.startPlayingButtonColor
                     enabled: root.controller !== null && root.controller.allDataValid
                              && (root.controller.recaptchaDisabled || root.recaptchaV3ViewAvailable)
                     onClicked: root.startPlaying()
@@ -492,7 +492,7 @@ DravoDialog {
                         objectName: "createAccountWorldRow_" + WorldName
                         width: ListView.view.width
                         height: 20
-                        color: ListView.isCurrentItem ? "#3f5f87" : "transparent"
+                        color: ListView.isCurrentItem ? DravoStyle.currentRowColor : "transparent"
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             x: 4
@@ -669,8 +669,8 @@ DravoDialog {
         visible: root.showPasswordRules
         width: rulesColumn.implicitWidth + 12
         height: rulesColumn.implicitHeight + 12
-        color: "#2a3d55"
-        border.color: "black"
+        color: DravoStyle.noteBackgroundColor
+        border.color: DravoStyle.noteFrameColor
         border.width: 1
 
         ColumnLayout {

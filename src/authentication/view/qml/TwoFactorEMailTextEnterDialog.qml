@@ -68,7 +68,7 @@ DravoDialog {
             text: root.additionalInfo
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#f0d080"
+            color: DravoStyle.noticeTextColor
         }
         Rectangle {
             Layout.fillWidth: true

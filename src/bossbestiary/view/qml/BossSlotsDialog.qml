@@ -126,8 +126,8 @@ Item {
                 delegate: Rectangle {
                     width: 90
                     height: 105
-                    color: GridView.isCurrentItem ? "#505050" : "#303030"
-                    border.color: "#707070"
+                    color: GridView.isCurrentItem ? DravoStyle.bossSlotCurrentColor : DravoStyle.bossSlotColor
+                    border.color: DravoStyle.bossCardFrameColor
                     Column {
                         anchors.fill: parent
                         anchors.margins: 2

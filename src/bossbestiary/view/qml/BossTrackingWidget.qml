@@ -100,7 +100,7 @@ DravoSidebarWidget {
                     width: 32
                     height: 32
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "#1e2126"
+                    color: DravoStyle.pictureBackgroundColor
 
                     AppearanceInstanceRenderer {
                         anchors.fill: parent
@@ -145,7 +145,7 @@ DravoSidebarWidget {
                         objectName: "bossTrackerCooldown"
                         textFormat: Text.PlainText
                         font.pixelSize: DravoStyle.fontSizeCompact
-                        color: row.hasCooldown ? "#ff5050" : DravoStyle.secondaryTextColor
+                        color: row.hasCooldown ? DravoStyle.cooldownTextColor : DravoStyle.secondaryTextColor
                         text: row.hasCooldown ? row.cooldownEndString : qsTrId("bosstracker_no_cooldown")
                     }
                 }

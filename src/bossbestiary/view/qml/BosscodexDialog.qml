@@ -94,7 +94,7 @@ Item {
                         width: 159
                         height: 151
                         color: DravoStyle.rowColor
-                        border.color: "#707070"
+                        border.color: DravoStyle.bossCardFrameColor
 
                         ColumnLayout {
                             anchors.fill: parent

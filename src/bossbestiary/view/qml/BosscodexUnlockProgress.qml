@@ -32,9 +32,9 @@ ColumnLayout {
         spacing: 6
         Repeater {
             model: [
-                { stars: 1, threshold: root.killsForProwess, color: "#cd7f32" },
-                { stars: 2, threshold: root.killsForExpertise, color: "#c0c0c0" },
-                { stars: 3, threshold: root.killsForMastery, color: "#ffd700" }
+                { stars: 1, threshold: root.killsForProwess, color: DravoStyle.bossProwessColor },
+                { stars: 2, threshold: root.killsForExpertise, color: DravoStyle.bossExpertiseColor },
+                { stars: 3, threshold: root.killsForMastery, color: DravoStyle.bossMasteryColor }
             ]
             Label {
                 objectName: "bosscodexGradeStars"
@@ -42,7 +42,7 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 text: "\u2605".repeat(modelData.stars)
                 // Grades not reached yet stay dim, yet readable on the dark cards.
-                color: reached ? modelData.color : "#8a8a8a"
+                color: reached ? modelData.color : DravoStyle.bossGradeUnreachedColor
             }
         }
     }

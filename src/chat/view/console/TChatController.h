@@ -6,7 +6,7 @@
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/dialoghelpers/TChatInputHistory.h"
-#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/GameActionTypeFwd.h"
 #include "input/gameactions/IGameAction.h"
 #include "inputhandling/mouse/MouseContext.h"
 #include "shared/qtconnection/TQtConnectionManager.h"

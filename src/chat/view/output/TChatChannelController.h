@@ -2,7 +2,7 @@
 
 #include "chat/channel/TChatEntry.h"
 #include "chat/view/output/TChatEntryRenderInfo.h"
-#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/GameActionTypeFwd.h"
 #include "input/gameactions/IGameAction.h"
 #include "inputhandling/mouse/MouseContext.h"
 

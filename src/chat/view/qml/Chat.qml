@@ -74,7 +74,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#182430"
+        color: DravoStyle.chatBackgroundColor
     }
 
     ColumnLayout {
@@ -279,7 +279,7 @@ Item {
                 anchors.right: parent ? parent.right : undefined
                 width: parent ? parent.width / 3 : 0
                 visible: root.draggedTab >= 0
-                color: root.overSecondaryDropZone() ? "#403c5a7a" : "#20ffffff"
+                color: root.overSecondaryDropZone() ? DravoStyle.dropZoneTargetColor : DravoStyle.dropZoneColor
                 border.color: DravoStyle.frameColor
             }
         }

@@ -71,7 +71,7 @@ ListView {
         wrapMode: TextEdit.Wrap
         text: model.chatText
         color: DravoStyle.textColor
-        selectionColor: "#3c5a7a"
+        selectionColor: DravoStyle.selectionColor
 
         onTextChanged: showSelection()
         onSelectionStartIndexChanged: showSelection()

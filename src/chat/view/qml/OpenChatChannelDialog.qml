@@ -43,7 +43,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 146
-            color: "#101820"
+            color: DravoStyle.listBackgroundColor
             border.color: DravoStyle.frameColor
 
             ListView {
@@ -58,7 +58,7 @@ DravoDialog {
                 delegate: Rectangle {
                     width: channelList.width
                     height: 16
-                    color: index === root.selectedChannelRowIndex ? "#3c5a7a" : "transparent"
+                    color: index === root.selectedChannelRowIndex ? DravoStyle.selectionColor : "transparent"
 
                     Text {
                         anchors.fill: parent

@@ -67,7 +67,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 115
-            color: "#101820"
+            color: DravoStyle.listBackgroundColor
             border.color: DravoStyle.frameColor
 
             ListView {
@@ -84,7 +84,7 @@ DravoDialog {
 
                     width: names.width
                     height: 16
-                    color: index === list.selectedRow ? "#3c5a7a" : "transparent"
+                    color: index === list.selectedRow ? DravoStyle.selectionColor : "transparent"
 
                     // A row opened for editing takes the keys at once, its
                     // text chosen: what the player types replaces it.
@@ -196,7 +196,7 @@ DravoDialog {
                 captionText: qsTrId("blacklist_cpation")
                 permanentText: qsTrId("ignore_permanently")
                 settingsText: qsTrId("gloabl_blacklisting_settings")
-                permanentColor: "#f86060"
+                permanentColor: DravoStyle.alertTextColor
                 rows: root.blacklistSource
                 listActive: root.controller ? root.controller.blacklistActive : false
                 onActiveToggled: root.controller.blacklistActive = active
@@ -222,7 +222,7 @@ DravoDialog {
                 captionText: qsTrId("whitelist_cpation")
                 permanentText: qsTrId("allow_permanently")
                 settingsText: qsTrId("gloabl_whitelisting_settings")
-                permanentColor: "#60f860"
+                permanentColor: DravoStyle.favourableTextColor
                 rows: root.whitelistSource
                 listActive: root.controller ? root.controller.whitelistActive : false
                 onActiveToggled: root.controller.whitelistActive = active

@@ -150,12 +150,14 @@ Rectangle {
                 RowLayout {
                     ButtonGroup { id: listTypeGroup }
                     RadioButton {
+                        objectName: "manageLootSkipped"
                         text: qsTrId("managecontainer_blacklist")
                         checked: !root.whitelist
                         ButtonGroup.group: listTypeGroup
                         onClicked: root.switchList(0)
                     }
                     RadioButton {
+                        objectName: "manageLootAccepted"
                         text: qsTrId("managecontainer_whitelist")
                         checked: root.whitelist
                         ButtonGroup.group: listTypeGroup

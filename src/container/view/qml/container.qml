@@ -104,7 +104,7 @@ DravoSidebarWidget {
             visible: root.controller ? root.controller.configButtonVisible : false
             width: 13
             height: 13
-            color: "#505866"
+            color: DravoStyle.containerButtonColor
             ToolTip.visible: configArea.containsMouse && root.controller && root.controller.hasViewFilterOptions
             ToolTip.text: qsTrId("container_filteroptions_tooltip")
             MouseArea {
@@ -254,7 +254,7 @@ DravoSidebarWidget {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            color: "#505866"
+            color: DravoStyle.containerButtonColor
             visible: root.controller ? root.controller.currentPage > 1 : false
             MouseArea {
                 anchors.fill: parent
@@ -287,7 +287,7 @@ DravoSidebarWidget {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            color: "#505866"
+            color: DravoStyle.containerButtonColor
             visible: root.controller ? root.controller.currentPage < root.controller.numberOfPages : false
             MouseArea {
                 anchors.fill: parent

@@ -41,7 +41,7 @@ DravoSidebarPanel {
             return DravoStyle.activeTextColor
         // Zero, boosted and plain capacity (text styles ModifierZero,
         // ModifierPositive and InventoryOverlay).
-        return panelController.hasZeroCapacity ? "#f86060" : panelController.hasCapacityBoost ? "#60f860" : DravoStyle.activeTextColor
+        return panelController.hasZeroCapacity ? DravoStyle.alertTextColor : panelController.hasCapacityBoost ? DravoStyle.favourableTextColor : DravoStyle.activeTextColor
     }
 
     component InventorySlot: ContainerSlot {
@@ -98,7 +98,7 @@ DravoSidebarPanel {
             textFormat: Text.PlainText
             width: parent.width
             height: 9
-            color: "#a0a0a0"
+            color: DravoStyle.dimTextColor
             font.pixelSize: DravoStyle.fontSizeTiny
         }
         Text {
@@ -126,7 +126,7 @@ DravoSidebarPanel {
             textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            color: "#a0a0a0"
+            color: DravoStyle.dimTextColor
             font.pixelSize: DravoStyle.fontSizeTiny
         }
         Text {
@@ -303,7 +303,7 @@ DravoSidebarPanel {
         width: root.minimized ? stopButton.x - 2 - x : root.sideColumnWidth
         height: root.minimized ? 21 : stopButton.y - 2 - y
         color: "transparent"
-        border.color: "#565d68"
+        border.color: DravoStyle.panelFrameColor
         border.width: 1
 
         Grid {

@@ -45,7 +45,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: "#1e2126"
+            color: DravoStyle.pictureBackgroundColor
         }
         // The creature as it looks, standing still; an object outfit shows its object.
         AppearanceInstanceRenderer {
@@ -103,9 +103,9 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: DravoStyle.fontSizeCompact
-        color: root.isTemporarySelected ? "#F7F7F7" : (root.isInViewport ? DravoStyle.secondaryTextColor : DravoStyle.disabledTextColor)
+        color: root.isTemporarySelected ? DravoStyle.temporarySelectedTextColor : (root.isInViewport ? DravoStyle.secondaryTextColor : DravoStyle.disabledTextColor)
         style: root.isFiendishMonster ? Text.Outline : Text.Normal
-        styleColor: "#a02020"
+        styleColor: DravoStyle.fiendishListOutlineColor
 
         // A name cut short shows in full after a moment, as plain text; a
         // long one in lines no wider than a tooltip is.
@@ -160,13 +160,13 @@ Item {
             objectName: "battleListEntryHealth"
             width: parent.width * (root.greyBars ? 1 : Math.max(0, Math.min(1, root.healthProgressbarPercent)))
             height: 3
-            color: root.greyBars ? "grey" : root.healthProgressbarColor
+            color: root.greyBars ? DravoStyle.greyedBarColor : root.healthProgressbarColor
         }
         Rectangle {
             visible: root.partyView && root.showMana
             width: parent.width * (root.greyBars ? 1 : Math.max(0, Math.min(1, root.manaProgressbarPercent)))
             height: 3
-            color: root.greyBars ? "grey" : "blue"
+            color: root.greyBars ? DravoStyle.greyedBarColor : DravoStyle.manaBarColor
         }
     }
 
@@ -175,7 +175,7 @@ Item {
         anchors.fill: parent
         visible: root.tutorialMarkerID !== 0
         color: "transparent"
-        border.color: "#ffd000"
+        border.color: DravoStyle.tutorialMarkerColor
         border.width: 2
     }
 }

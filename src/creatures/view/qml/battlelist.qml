@@ -41,7 +41,7 @@ DravoSidebarWidget {
     title: widgetController && widgetController.name !== "" ? widgetController.name
            : qsTrId(partyView ? "battlelist_party_caption" : "battlelist_caption")
     titleTextFormat: Text.StyledText
-    titleColor: isPrimary ? "#f0d890" : DravoStyle.labelTextColor
+    titleColor: isPrimary ? DravoStyle.primaryTitleColor : DravoStyle.labelTextColor
     iconSource: isPrimary ? "/images/skin/classic/icon-battlelist.png"
                 : (partyView ? "/images/skin/classic/icon-battlelist-party-widget.png"
                              : "/images/skin/classic/icon-battlelist-secondary-widget.png")
@@ -89,8 +89,8 @@ DravoSidebarWidget {
                 enabled: index !== 2 || root.maximized
                 width: 14
                 height: 14
-                color: checked ? "#5a6272" : "#3c4350"
-                border.color: index === 0 ? (root.hasPremium ? "#404040" : "blue") : "#6d7480"
+                color: checked ? DravoStyle.widgetToggleCheckedColor : DravoStyle.widgetToggleColor
+                border.color: index === 0 ? (root.hasPremium ? DravoStyle.premiumOwnedFrameColor : DravoStyle.storeOfferColor) : DravoStyle.widgetFrameColor
                 ToolTip.visible: toolArea.containsMouse && tip !== ""
                 ToolTip.delay: 500
                 ToolTip.text: tip
@@ -149,8 +149,8 @@ DravoSidebarWidget {
                         objectName: "battleListFilter" + modelData[1]
                         width: 22
                         height: 22
-                        color: shown ? "#4a5260" : "#23262c"
-                        border.color: "#6d7480"
+                        color: shown ? DravoStyle.filterShownColor : DravoStyle.filterHiddenColor
+                        border.color: DravoStyle.widgetFrameColor
                         // Says what a click does: hide what is shown, or show it again.
                         readonly property string tip: (shown ? qsTrId("battlelist_configure_menuentry_prefix_hide")
                                                              : qsTrId("battlelist_configure_menuentry_prefix_show"))

@@ -29,7 +29,7 @@ DravoSidebarWidget {
             Layout.preferredWidth: 46
             textFormat: Text.PlainText
             text: row.caption
-            color: "#c0c4ca"
+            color: DravoStyle.widgetTextColor
             font.pixelSize: DravoStyle.fontSizeCompact
             elide: Text.ElideRight
         }
@@ -37,15 +37,15 @@ DravoSidebarWidget {
             objectName: row.objectName + "Bar"
             Layout.fillWidth: true
             Layout.preferredHeight: 8
-            color: "#101010"
-            border.color: "#505860"
+            color: DravoStyle.barTroughColor
+            border.color: DravoStyle.unjustifiedBarFrameColor
 
             Rectangle {
                 x: 1
                 y: 1
                 height: parent.height - 2
                 width: Math.max(0, Math.min(1, row.progress)) * (parent.width - 2)
-                color: "#d03030"
+                color: DravoStyle.unjustifiedBarColor
             }
         }
         Text {
@@ -90,14 +90,14 @@ DravoSidebarWidget {
                 objectName: "unjustifiedSkullDuration"
                 textFormat: Text.PlainText
                 text: qsTrId("unjustified_points_skull_duration").arg(root.unjustified ? root.unjustified.skullDuration : 0)
-                color: "#c0c4ca"
+                color: DravoStyle.widgetTextColor
                 font.pixelSize: DravoStyle.fontSizeCompact
             }
             Text {
                 objectName: "unjustifiedOpenPvpSituations"
                 textFormat: Text.PlainText
                 text: qsTrId("unjustified_points_open_pvp_situations").arg(root.unjustified ? root.unjustified.openPvpSituationCount : 0)
-                color: "#c0c4ca"
+                color: DravoStyle.widgetTextColor
                 font.pixelSize: DravoStyle.fontSizeCompact
             }
         }

@@ -16,10 +16,10 @@ DravoSidebarWidget {
         if (highlighted)
             return DravoStyle.textColor
         switch (state) {
-        case 0: case 5: return "#f86060"
-        case 2: return "#f8c060"
-        case 3: return "#60c0f8"
-        default: return "#60f860"
+        case 0: case 5: return DravoStyle.alertTextColor
+        case 2: return DravoStyle.vipPendingColor
+        case 3: return DravoStyle.vipTrainingColor
+        default: return DravoStyle.favourableTextColor
         }
     }
 

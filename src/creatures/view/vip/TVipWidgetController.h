@@ -7,7 +7,7 @@
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
-#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/GameActionTypeFwd.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <memory>

@@ -38,7 +38,7 @@ Item {
             anchors.margins: 1
             x: gauge.mirror ? parent.width - width - 1 : 1
             width: gauge.target > 0 ? Math.min(1, gauge.value / gauge.target) * (parent.width - 2) : 0
-            color: gauge.value >= gauge.target ? "#40a040" : "#a08020"
+            color: gauge.value >= gauge.target ? DravoStyle.progressCompleteColor : DravoStyle.gaugeBelowTargetColor
         }
         Text {
             objectName: "gaugeText"

@@ -20,14 +20,14 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#181818"
+        color: DravoStyle.graphBackgroundColor
         border.color: DravoStyle.innerFrameColor
     }
     Text {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: 2
-        color: "#a0a0a0"
+        color: DravoStyle.dimTextColor
         font.pixelSize: DravoStyle.fontSizeTiny
         textFormat: Text.PlainText
         text: graph.yLabel + " " + Math.round(graph.yMax)
@@ -36,7 +36,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 2
-        color: "#a0a0a0"
+        color: DravoStyle.dimTextColor
         font.pixelSize: DravoStyle.fontSizeTiny
         textFormat: Text.PlainText
         text: graph.xLabel
@@ -51,7 +51,7 @@ Item {
             context.reset()
             if (!graph.values || graph.values.length === 0 || graph.yMax <= 0 || graph.xMax <= graph.xMin)
                 return
-            context.strokeStyle = "#60c060"
+            context.strokeStyle = DravoStyle.graphLineColor
             context.lineWidth = 1
             context.beginPath()
             for (var i = 0; i < graph.values.length; ++i) {

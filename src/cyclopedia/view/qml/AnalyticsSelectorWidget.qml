@@ -47,7 +47,7 @@ DravoSidebarWidget {
             textId: "cyclopedia_open_hunting_session_analyser"
             text: root.premium ? qsTrId(textId) : ""
             icon.source: root.premium ? "" : "/images/cyclopedia-hunting-session-premium.png"
-            palette.button: root.premium ? "grey" : "blue"
+            palette.button: root.premium ? DravoStyle.premiumOwnedColor : DravoStyle.storeOfferColor
             ToolTip.visible: !root.premium && hovered
             ToolTip.text: qsTrId("cyclopedia_hunting_analyser_premium_only")
             onToggleRequested: root.widgetController.huntingSessionAnalyserButtonClicked()

@@ -134,7 +134,7 @@ Item {
                     color: !table.withStatus ? DravoStyle.textColor
                          : modelData.unjustifiedCode === 0 ? DravoStyle.positiveColor
                          : modelData.unjustifiedCode === 1 ? DravoStyle.negativeColor
-                         : modelData.unjustifiedCode === 2 ? "orange" : DravoStyle.textColor
+                         : modelData.unjustifiedCode === 2 ? DravoStyle.cautionTextColor : DravoStyle.textColor
                 }
             }
         }
@@ -178,7 +178,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: boxColumn.implicitHeight + 8
                 color: DravoStyle.rowColor
-                border.color: "#606060"
+                border.color: DravoStyle.infoBoxFrameColor
 
                 ColumnLayout {
                     id: boxColumn
@@ -336,7 +336,7 @@ Item {
                     ValueRow {
                         caption: qsTrId("charinfo_account_onlinestatus")
                         value: parent.account && parent.account.isOnline ? qsTrId("charinfo_account_online") : qsTrId("charinfo_account_offline")
-                        valueColor: parent.account && parent.account.isOnline ? "#5fda4c" : DravoStyle.textColor
+                        valueColor: parent.account && parent.account.isOnline ? DravoStyle.accountOnlineTextColor : DravoStyle.textColor
                     }
                     ValueRow {
                         caption: qsTrId("charinfo_loyaltytitle")
@@ -831,7 +831,7 @@ Item {
                 PlainLabel {
                     visible: titles && !titles.isCurrentTitleActive
                     text: qsTrId("charinfo_character_title_temporarily_disabled")
-                    color: "orange"
+                    color: DravoStyle.cautionTextColor
                 }
                 DravoButton {
                     objectName: "charinfoClearTitle"

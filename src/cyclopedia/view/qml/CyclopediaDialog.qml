@@ -174,7 +174,7 @@ DravoDialog {
             caption: qsTrId("balance_view_total_gold")
             amount.objectName: "cyclopediaGoldBalance"
             amount.text: root.controller ? root.controller.totalGoldBalanceString.split("\u009c")[0] : ""
-            amount.color: "gold"
+            amount.color: DravoStyle.resourceAmountColor
         }
         FooterAmount {
             visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
@@ -186,6 +186,7 @@ DravoDialog {
             amount.color: DravoStyle.textColor
         }
         DravoButton {
+            objectName: "cyclopediaManageLootButton"
             visible: root.activeTab === CyclopediaDialogController.ItemInfo
             text: qsTrId("managecontainer_caption")
             onClicked: root.controller.requestOpenManageQuickLootDialog()
@@ -198,7 +199,7 @@ DravoDialog {
             caption: qsTrId("balance_view_bank_gold")
             captionShown: true
             amount.text: root.controller ? root.controller.bankGoldBalanceString : ""
-            amount.color: "gold"
+            amount.color: DravoStyle.resourceAmountColor
         }
         DravoButton {
             objectName: "cyclopediaOpenTracker"

@@ -27,7 +27,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: DravoStyle.mapBackgroundColor
     }
     // A panel of the left column whose caption opens and closes it.
     component Panel: Column {
@@ -188,9 +188,9 @@ Item {
                         anchors.fill: parent
                         radius: width / 2
                         color: DravoStyle.rowColor
-                        border.color: "#a08040"
+                        border.color: DravoStyle.clockFrameColor
                         rotation: root.controller ? root.controller.timeOfDayNormalized * 360 : 0
-                        Rectangle { width: 4; height: parent.height / 2; x: parent.width / 2 - 2; color: "#e0c060" }
+                        Rectangle { width: 4; height: parent.height / 2; x: parent.width / 2 - 2; color: DravoStyle.clockHandColor }
                     }
                     Repeater {
                         model: [ { "x": 0, "y": -1, "text": "N" }, { "x": 1, "y": 0, "text": "E" },

@@ -115,11 +115,11 @@ Item {
         implicitWidth: 16
         implicitHeight: 16
         radius: 8
-        color: "#e0a040"
+        color: DravoStyle.houseNoticeColor
         ToolTip.visible: helpHover.containsMouse
         ToolTip.text: text
 
-        Label { anchors.centerIn: parent; text: "?"; color: "black"; font.bold: true }
+        Label { anchors.centerIn: parent; text: "?"; color: DravoStyle.houseNoticeTextColor; font.bold: true }
         MouseArea { id: helpHover; anchors.fill: parent; hoverEnabled: true }
     }
 
@@ -497,14 +497,14 @@ Item {
                     objectName: "housesBidLimit"
                     Layout.fillWidth: true
                     color: !bidSection.enoughGold || bidSection.tooHigh ? DravoStyle.errorTextColor
-                           : bidSection.limit > 0 && bidSection.limit <= bidSection.highestBid ? "#e0a040" : DravoStyle.textColor
+                           : bidSection.limit > 0 && bidSection.limit <= bidSection.highestBid ? DravoStyle.houseNoticeColor : DravoStyle.textColor
                     validator: RegularExpressionValidator { regularExpression: /[0-9]{0,11}/ }
                     placeholderText: qsTrId("houses_palceholder_bid_limit")
                 }
                 GoldCoin {}
                 HelpMark {
                     objectName: "housesBidHelp"
-                    color: bidSection.possible ? "#e0a040" : DravoStyle.errorTextColor
+                    color: bidSection.possible ? DravoStyle.houseNoticeColor : DravoStyle.errorTextColor
                     text: bidLimit.text === "" ? qsTrId("houses_action_dialog_empty_field_not_allowed_hover_text")
                           : !bidSection.enoughGold ? qsTrId("houses_action_dialog_not_enough_gold_balance_hover_text")
                           : bidSection.tooHigh ? qsTrId("houses_action_dialog_bid_to_high_hover_text")
@@ -797,7 +797,7 @@ Item {
                     width: ListView.view.width - (houseListBar.policy === ScrollBar.AlwaysOn ? houseListBar.width : 0)
                     // As tall as its three lines: name, figures and status.
                     height: Math.max(52, rowLines.implicitHeight + 8)
-                    color: index % 2 ? DravoStyle.rowColor : "#282828"
+                    color: index % 2 ? DravoStyle.rowColor : DravoStyle.houseAlternateRowColor
                     border.width: 1
                     border.color: ListView.isCurrentItem ? DravoStyle.selectedFrameColor : DravoStyle.innerFrameColor
 
@@ -895,7 +895,7 @@ Item {
                 objectName: "housesPreview"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 212
-                color: "black"
+                color: DravoStyle.mapBackgroundColor
                 clip: true
 
                 // The satellite pictures of the world around the house (its
@@ -1083,9 +1083,9 @@ Item {
                         radius: width / 2
                         color: DravoStyle.rowColor
                         opacity: 0.8
-                        border.color: "#a08040"
+                        border.color: DravoStyle.clockFrameColor
                         rotation: root.controller ? root.controller.timeOfDayNormalized * 360 : 0
-                        Rectangle { width: 3; height: parent.height / 2; x: parent.width / 2 - 1; color: "#e0c060" }
+                        Rectangle { width: 3; height: parent.height / 2; x: parent.width / 2 - 1; color: DravoStyle.clockHandColor }
                     }
                     Repeater {
                         model: [ { x: 0, y: -1, name: "N" }, { x: 1, y: -1, name: "NE" }, { x: 1, y: 0, name: "E" },

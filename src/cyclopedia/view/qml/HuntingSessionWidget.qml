@@ -102,7 +102,7 @@ DravoSidebarWidget {
                         visible: !modelData.base || (root.c && root.c.showBaseXp)
                         textFormat: Text.PlainText
                         color: modelData.value === "gainWasteSumString" && root.c
-                               ? (root.c.gainWasteSum >= 0 ? DravoStyle.positiveColor : "#f84040") : DravoStyle.textColor
+                               ? (root.c.gainWasteSum >= 0 ? DravoStyle.positiveColor : DravoStyle.lossTextColor) : DravoStyle.textColor
                         font.pixelSize: DravoStyle.fontSizeCompact
                         text: root.c ? root.first(root.c[modelData.value]) : qsTrId("dummy_unknown")
                     }

@@ -253,7 +253,7 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: typeList.currentIndex === index ? DravoStyle.highlightColor
-                                                               : (model.highlightText ? "#60d0ff" : DravoStyle.labelTextColor)
+                                                               : (model.highlightText ? DravoStyle.itemTypeMarkedColor : DravoStyle.labelTextColor)
                         MouseArea {
                             anchors.fill: parent
                             onClicked: root.selectItem(index)

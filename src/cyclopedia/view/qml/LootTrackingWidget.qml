@@ -36,7 +36,7 @@ DravoSidebarWidget {
 
         anchors.fill: parent
         color: "transparent"
-        border.color: "#f0d060"
+        border.color: DravoStyle.lootHighlightFrameColor
         border.width: 1
         opacity: 0
         z: 1
@@ -138,7 +138,7 @@ DravoSidebarWidget {
                                 // As large as a monster in the battle list.
                                 Layout.preferredWidth: 20
                                 Layout.preferredHeight: 20
-                                color: "#1e2126"
+                                color: DravoStyle.pictureBackgroundColor
                                 // The monster as it looked, standing still.
                                 AppearanceInstanceRenderer {
                                     anchors.fill: parent

@@ -69,7 +69,7 @@ Item {
                 }
                 Label {
                     objectName: "charmCost"
-                    color: root.charm && root.charm.notEnoughResource ? DravoStyle.warningColor : "gold"
+                    color: root.charm && root.charm.notEnoughResource ? DravoStyle.warningColor : DravoStyle.resourceAmountColor
                     textFormat: Text.PlainText
                     text: root.charm ? root.charm.resourceCostString.split("\u009c")[0] : ""
                 }
@@ -163,7 +163,7 @@ Item {
                 // A charm still to unlock reads in italics and a quieter
                 // colour, readable all the same.
                 font.italic: !modelData.unlocked
-                palette.buttonText: modelData.unlocked ? "black" : "#505a66"
+                palette.buttonText: modelData.unlocked ? DravoStyle.charmUnlockedTextColor : DravoStyle.charmLockedTextColor
                 highlighted: GridView.isCurrentItem
                 text: modelData.name + "\n" + modelData.resourceCostString.split("\u009c")[0]
                 onClicked: root.controller.selectedBonusEffectId = index

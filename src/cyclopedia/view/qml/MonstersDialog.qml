@@ -225,7 +225,7 @@ Item {
                         Label {
                             objectName: "monstersUnassignCost"
                             color: root.race && root.race.bonusEffectAssigned && !root.race.canAffordCurrentlySelectedEffectUnassignment
-                                   ? DravoStyle.warningColor : "gold"
+                                   ? DravoStyle.warningColor : DravoStyle.resourceAmountColor
                             textFormat: Text.PlainText
                             text: root.race ? root.race.unassignCostString : ""
                         }
@@ -346,7 +346,7 @@ Item {
                                     Rectangle {
                                         anchors.fill: parent
                                         visible: !lootCell.loot.isEmpty
-                                        color: "#24364d"
+                                        color: DravoStyle.lootCellColor
                                         border.color: DravoStyle.frameColor
                                     }
                                     Image {
@@ -386,7 +386,7 @@ Item {
                                         width: dropCount.implicitWidth + 4
                                         height: dropCount.implicitHeight
                                         visible: lootCell.revealed
-                                        color: "#101820"
+                                        color: DravoStyle.dropCountBackgroundColor
 
                                         Label {
                                             id: dropCount

@@ -115,7 +115,7 @@ DravoSidebarWidget {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: DravoStyle.fontSizeCompact
-                            color: !member.isInParty ? DravoStyle.disabledTextColor : member.isLeader ? "#f0d060" : DravoStyle.textColor
+                            color: !member.isInParty ? DravoStyle.disabledTextColor : member.isLeader ? DravoStyle.partyLeaderTextColor : DravoStyle.textColor
                             text: member.name
                             ToolTip.visible: member.characterID === 0 && nameHover.containsMouse
                             ToolTip.text: qsTrId("partyhunt_over_limit_tooltip")

@@ -117,7 +117,7 @@ DravoSidebarWidget {
                     implicitHeight: 4
                     width: parent ? parent.width * (root.widgetController
                                                     ? root.widgetController.playerLevelProgress : 0) : 0
-                    color: "green"
+                    color: DravoStyle.levelProgressColor
                 }
             }
             AnalyticsGauge {

@@ -56,7 +56,7 @@ DravoDialog {
 
                 width: objectList.width
                 height: 36
-                color: index % 2 === 0 ? "#18222e" : "#1e2a38"
+                color: index % 2 === 0 ? DravoStyle.pickRowColor : DravoStyle.pickAlternateRowColor
 
                 RowLayout {
                     anchors.fill: parent

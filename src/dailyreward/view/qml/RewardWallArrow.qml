@@ -14,7 +14,7 @@ Canvas {
         const context = getContext("2d")
         const middle = height / 2
         context.reset()
-        context.fillStyle = root.lit ? DravoStyle.highlightColor : "#505a66"
+        context.fillStyle = root.lit ? DravoStyle.highlightColor : DravoStyle.rewardArrowUnlitColor
         context.fillRect(1, middle - 1, width - 5, 2)
         context.beginPath()
         context.moveTo(width - 5, middle - 4)

@@ -52,7 +52,7 @@ DravoDialog {
                             width: root.tileSize
                             height: root.tileSize
                             readonly property int length: root.controller ? root.controller.rewardStreakLength : 0
-                            color: length >= 100 ? "#c8a040" : length >= 50 ? "#a0a8b0" : length >= 25 ? "#a06830" : "#303840"
+                            color: length >= 100 ? DravoStyle.streakGoldColor : length >= 50 ? DravoStyle.streakSilverColor : length >= 25 ? DravoStyle.streakBronzeColor : DravoStyle.streakNoneColor
                             border.color: DravoStyle.frameColor
 
                             // The tile names the number it carries.
@@ -86,12 +86,12 @@ DravoDialog {
                             objectName: "rewardWallStreakBar"
                             width: root.tileSize
                             height: 14
-                            color: "#202830"
+                            color: DravoStyle.streakBarTroughColor
 
                             Rectangle {
                                 width: parent.width * (root.controller ? root.controller.rewardStreakTimeLeftProgress : 0)
                                 height: parent.height
-                                color: root.controller && root.controller.dailyRewardStreakState === 2 ? "#e08020" : "#707070"
+                                color: root.controller && root.controller.dailyRewardStreakState === 2 ? DravoStyle.streakAtRiskColor : DravoStyle.streakBarColor
                             }
                             Text {
                                 objectName: "rewardWallStreakTime"
@@ -139,7 +139,7 @@ DravoDialog {
                                 width: streakBanner.implicitWidth + 6
                                 height: streakBanner.implicitHeight
                                 visible: modelData.isLockedByRewardStreakLength
-                                color: "#202830"
+                                color: DravoStyle.streakBannerColor
 
                                 Text {
                                     id: streakBanner
@@ -202,8 +202,8 @@ DravoDialog {
                             case 2: return (needed > 0 ? qsTrId("rewardwall_reward_streak_running_was_protected")
                                                        : qsTrId("rewardwall_reward_streak_running")) + "<br>"
                                     + (needed < root.controller.dailyRewardJokerAmount
-                                       ? "<font color=\"#44ad25\">" + qsTrId("rewardwall_reward_streak_protected") + "</font>"
-                                       : "<font color=\"#d33c3c\">" + qsTrId("rewardwall_reward_streak_not_protected") + "</font>")
+                                       ? "<font color=\"" + DravoStyle.positiveColor + "\">" + qsTrId("rewardwall_reward_streak_protected") + "</font>"
+                                       : "<font color=\"" + DravoStyle.negativeColor + "\">" + qsTrId("rewardwall_reward_streak_not_protected") + "</font>")
                             case 3: return qsTrId("rewardwall_reward_streak_already_frozen")
                             case 4: return qsTrId("rewardwall_reward_streak_never_collected")
                             }
@@ -362,7 +362,7 @@ DravoDialog {
             Layout.fillWidth: true
             Layout.preferredHeight: 105
             visible: !root.showingHistory
-            color: "#101820"
+            color: DravoStyle.listBackgroundColor
             border.color: DravoStyle.frameColor
 
             Text {

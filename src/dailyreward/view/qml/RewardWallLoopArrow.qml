@@ -18,7 +18,7 @@ Canvas {
         const context = getContext("2d")
         const bottom = height - 2
         context.reset()
-        context.strokeStyle = root.lit ? DravoStyle.highlightColor : "#505a66"
+        context.strokeStyle = root.lit ? DravoStyle.highlightColor : DravoStyle.rewardArrowUnlitColor
         context.fillStyle = context.strokeStyle
         context.lineWidth = 2
         context.beginPath()

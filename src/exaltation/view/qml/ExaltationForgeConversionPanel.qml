@@ -21,7 +21,7 @@ Rectangle {
 
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 16
-    color: "#18222f"
+    color: DravoStyle.forgePanelColor
     border.color: DravoStyle.frameColor
 
     ColumnLayout {

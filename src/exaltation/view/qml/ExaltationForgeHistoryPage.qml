@@ -51,7 +51,7 @@ Item {
             delegate: Rectangle {
                 width: ListView.view.width - historyBar.room
                 height: history.rowHeight
-                color: index % 2 ? DravoStyle.dialogBackgroundColor : "#223247"
+                color: index % 2 ? DravoStyle.dialogBackgroundColor : DravoStyle.forgeAlternateRowColor
 
                 RowLayout {
                     anchors.fill: parent

@@ -91,7 +91,7 @@ Item {
                 Layout.fillHeight: true
                 visible: root.controller && (root.controller.showLoadingComponent || root.controller.showEmptyTab
                                              || root.controller.showNoResultsFound)
-                color: "#2a2a2a"
+                color: DravoStyle.friendsCardColor
                 Image {
                     anchors.centerIn: parent
                     visible: root.controller && root.controller.showLoadingComponent
@@ -124,7 +124,7 @@ Item {
                         textFormat: Text.PlainText
                         text: root.controller && root.controller.isOnline ? qsTrId("friends_account_search_onlinestatus_online")
                                                                           : qsTrId("friends_account_search_onlinestatus_offline")
-                        color: root.controller && root.controller.isOnline ? "#40e040" : DravoStyle.errorTextColor
+                        color: root.controller && root.controller.isOnline ? DravoStyle.onlineTextColor : DravoStyle.errorTextColor
                     }
                     Label {
                         visible: root.controller && !root.controller.isOnline
@@ -200,7 +200,7 @@ Item {
                         objectName: "accountCharacter_" + model.characterID
                         width: ListView.view.width
                         height: 66
-                        color: index % 2 ? "#2a2a2a" : DravoStyle.rowColor
+                        color: index % 2 ? DravoStyle.alternateRowColor : DravoStyle.rowColor
                         RowLayout {
                             anchors.fill: parent
                             spacing: 6
@@ -234,7 +234,7 @@ Item {
                                     Text {
                                         text: model.characterName
                                         textFormat: Text.PlainText
-                                        color: model.isOnline ? "#40e040" : DravoStyle.textColor
+                                        color: model.isOnline ? DravoStyle.onlineTextColor : DravoStyle.textColor
                                     }
                                     Image {
                                         objectName: "accountMainCharacter_" + model.characterID
@@ -255,7 +255,7 @@ Item {
                                     text: model.characterTitle
                                     textFormat: Text.PlainText
                                     font.pixelSize: DravoStyle.fontSizeCompact
-                                    color: "#b0b0b0"
+                                    color: DravoStyle.detailTextColor
                                 }
                             }
                             ToolButton {

@@ -71,7 +71,7 @@ Item {
                 objectName: "badgeRow_" + model.badgeID
                 width: ListView.view.width
                 height: 67
-                color: index % 2 ? "#2a2a2a" : DravoStyle.rowColor
+                color: index % 2 ? DravoStyle.alternateRowColor : DravoStyle.rowColor
                 Row {
                     anchors.fill: parent
                     Row {
@@ -114,7 +114,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: !model.isBadgeUnlocked
                             text: qsTrId("friends_badge_not_unlocked")
-                            color: "#b0b0b0"
+                            color: DravoStyle.detailTextColor
                         }
                     }
                 }

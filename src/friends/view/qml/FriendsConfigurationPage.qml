@@ -44,8 +44,8 @@ Item {
             objectName: "friendSettings_" + model.settingType
             width: ListView.view.width
             height: 72
-            color: "#2a2a2a"
-            border.color: "#5a5a5a"
+            color: DravoStyle.friendsCardColor
+            border.color: DravoStyle.friendsCardFrameColor
 
             ColumnLayout {
                 anchors.fill: parent

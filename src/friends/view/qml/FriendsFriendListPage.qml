@@ -93,7 +93,7 @@ Item {
 
                 width: ListView.view.width
                 height: 66
-                color: ListView.isCurrentItem ? "#3f5f87" : (index % 2 ? "#2a2a2a" : DravoStyle.rowColor)
+                color: ListView.isCurrentItem ? DravoStyle.currentRowColor : (index % 2 ? DravoStyle.alternateRowColor : DravoStyle.rowColor)
 
                 MouseArea {
                     anchors.fill: parent
@@ -153,7 +153,7 @@ Item {
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     font.pixelSize: DravoStyle.fontSizeCompact
-                                    color: "#b0b0b0"
+                                    color: DravoStyle.detailTextColor
                                 }
                             }
                             ToolButton {

@@ -88,7 +88,7 @@ Item {
                 objectName: "inviteRow_" + model.maincharName
                 width: ListView.view.width
                 height: 24
-                color: ListView.isCurrentItem ? "#3f5f87" : (index % 2 ? "#2a2a2a" : DravoStyle.rowColor)
+                color: ListView.isCurrentItem ? DravoStyle.currentRowColor : (index % 2 ? DravoStyle.alternateRowColor : DravoStyle.rowColor)
 
                 MouseArea {
                     anchors.fill: parent
@@ -108,7 +108,7 @@ Item {
                                 text: row.blacklist ? "" : model.title
                                 textFormat: Text.PlainText
                                 font.pixelSize: DravoStyle.fontSizeCompact
-                                color: "#b0b0b0"
+                                color: DravoStyle.detailTextColor
                             }
                             Text {
                                 text: model.maincharName

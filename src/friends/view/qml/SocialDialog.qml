@@ -127,7 +127,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: "#5a5a5a"
+            color: DravoStyle.dividerColor
         }
 
         RowLayout {

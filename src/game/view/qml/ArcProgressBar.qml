@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // Quarter-circle bands that fill from their lower end upwards, the outermost
 // band first: the left side of the circle, like an opening bracket, or its
@@ -11,7 +12,7 @@ Canvas {
     property var progressBarsColors: []
     property real arcWidth: 10
     property real borderWidth: 1.25
-    property color borderColor: "black"
+    property color borderColor: DravoStyle.arcFrameColor
     property bool rightArc: false
 
     readonly property int bandCount: progressBarsFillRates.length
@@ -51,7 +52,7 @@ Canvas {
             }
             if (rate < 1) {
                 band(ctx, outer, inner, filledTo, end)
-                ctx.fillStyle = Qt.rgba(0, 0, 0, 0.25)
+                ctx.fillStyle = DravoStyle.arcTrackColor
                 ctx.fill()
             }
             band(ctx, outer, inner, start, end)

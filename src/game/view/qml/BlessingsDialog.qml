@@ -204,7 +204,7 @@ DravoDialog {
                         text: modelData.description
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: modelData.blessingWasGained ? DravoStyle.textColor : "#f86060"
+                        color: modelData.blessingWasGained ? DravoStyle.textColor : DravoStyle.alertTextColor
                     }
                 }
             }

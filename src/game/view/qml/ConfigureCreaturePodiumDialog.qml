@@ -122,7 +122,7 @@ DravoDialog {
                 delegate: Rectangle {
                     width: 104
                     height: 96
-                    color: "#263445"
+                    color: DravoStyle.podiumCellColor
                     border.color: root.controller && root.controller.outfitPreset.outfitID === model.outfitID
                                   && root.controller.chosenRace === model.race ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
                     AppearanceInstanceRenderer {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The spell groups and the spells cooling down. Each icon's bar runs down by
 // itself from the remaining time it was made with; idle icons are dimmed.
@@ -28,7 +29,7 @@ Item {
         Rectangle {
             width: 1
             height: 22
-            color: "#606060"
+            color: DravoStyle.separatorColor
         }
 
         Repeater {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 import QtQuick.Controls 2.15
 
 // One icon of the cooldown bar: the spell or group picture, dimmed while idle,
@@ -16,8 +17,8 @@ Item {
 
         width: 22
         height: 22
-        color: "#101010"
-        border.color: "#404040"
+        color: DravoStyle.cooldownIconBackgroundColor
+        border.color: DravoStyle.cooldownIconFrameColor
 
         Image {
             anchors.fill: parent
@@ -28,7 +29,7 @@ Item {
         Rectangle {
             objectName: "idleOverlay"
             anchors.fill: parent
-            color: "black"
+            color: DravoStyle.shadeColor
             opacity: 0.7
             visible: icon.data === null || icon.data.remainingDurationMilliseconds === 0
         }
@@ -38,13 +39,13 @@ Item {
         y: 22
         width: frame.width
         height: 2
-        color: "black"
+        color: DravoStyle.cooldownTroughColor
 
         Rectangle {
             id: progress
 
             height: parent.height
-            color: "white"
+            color: DravoStyle.cooldownProgressColor
             width: icon.data ? parent.width * Math.min(icon.data.remainingDurationMilliseconds
                                                        / icon.data.totalDurationMilliseconds, 1.0) : 0
 

@@ -74,7 +74,7 @@ DravoDialog {
                 Layout.fillWidth: true
                 text: qsTrId("edit_phishing_warning")
                 wrapMode: Text.WordWrap
-                color: "#ff6060"
+                color: DravoStyle.dangerTextColor
             }
         }
         RowLayout {
@@ -87,7 +87,7 @@ DravoDialog {
                 Layout.fillWidth: true
                 text: qsTrId("edit_recently_traded_warning")
                 wrapMode: Text.WordWrap
-                color: "#f0a040"
+                color: DravoStyle.tradeWarningTextColor
             }
         }
         ScrollView {

@@ -9,7 +9,7 @@ Item {
 
     property int currentValue: 0
     property int maxValue: 0
-    property color fillColor: "#c03030"
+    property color fillColor: DravoStyle.barDefaultFillColor
     readonly property real fraction: maxValue > 0 ? Math.min(1, Math.max(0, currentValue / maxValue)) : 0
 
     implicitHeight: 12
@@ -23,8 +23,8 @@ Item {
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         height: 10
-        color: "#101010"
-        border.color: "#787878"
+        color: DravoStyle.barTroughColor
+        border.color: DravoStyle.energyBarFrameColor
         border.width: 1
 
         Rectangle {

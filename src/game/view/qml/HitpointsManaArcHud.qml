@@ -9,13 +9,13 @@ Item {
 
     readonly property real fillColorAlpha: 0.75
     property real fillRateHitpoints: 1.0
-    property color hitpointsBaseColor: "green"
+    property color hitpointsBaseColor: DravoStyle.hitPointsArcColor
     property bool hitpointsHudVisible: true
     property real fillRateMana: 1.0
-    property color manaBaseColor: "blue"
+    property color manaBaseColor: DravoStyle.manaBarColor
     property bool manaHudVisible: true
     property real fillRateManaShield: 1.0
-    property color manaShieldBaseColor: "#9800C1"
+    property color manaShieldBaseColor: DravoStyle.manaShieldArcColor
     property bool manaShieldVisible: true
     property real arcBaseWidth: 10
     readonly property int arcWidth: Math.ceil(arcBaseWidth * scaleFactor)

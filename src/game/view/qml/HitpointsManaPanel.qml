@@ -26,14 +26,14 @@ DravoSidebarPanel {
             Layout.fillWidth: true
             currentValue: root.currentHitpoints
             maxValue: root.maxHitpoints
-            fillColor: "#d02020"
+            fillColor: DravoStyle.hitPointsPanelBarColor
         }
         EnergyBar {
             objectName: "manaBar"
             Layout.fillWidth: true
             currentValue: root.currentMana
             maxValue: root.maxMana
-            fillColor: "#2040e0"
+            fillColor: DravoStyle.manaPanelBarColor
         }
     }
     MouseArea {

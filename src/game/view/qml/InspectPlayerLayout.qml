@@ -37,7 +37,7 @@ Item {
         width: 34
         height: 34
         color: DravoStyle.insetBackgroundColor
-        border.color: root.selectedIndex === entryIndex ? DravoStyle.selectedFrameColor : "#404040"
+        border.color: root.selectedIndex === entryIndex ? DravoStyle.selectedFrameColor : DravoStyle.unselectedFrameColor
 
         Image {
             anchors.centerIn: parent

@@ -155,7 +155,7 @@ DravoDialog {
                     Rectangle {
                         Layout.preferredWidth: preview.implicitWidth
                         Layout.preferredHeight: preview.implicitHeight
-                        color: "#10161f"
+                        color: DravoStyle.outfitPreviewColor
                         OutfitPreviewPanel {
                             id: preview
                             objectName: "outfitDialogPreview"
@@ -217,7 +217,7 @@ DravoDialog {
                             width: 14
                             height: 14
                             color: modelData
-                            border.color: "black"
+                            border.color: DravoStyle.swatchFrameColor
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: {
@@ -402,7 +402,7 @@ DravoDialog {
                         // The store's tiles are blue; the chosen one, which the
                         // preview shows, stands out from them by a wide frame
                         // and a lighter ground, so that blue never passes for it.
-                        color: Qt.lighter(storeSold ? "#203a70" : "#263445", selected ? 1.5 : 1.0)
+                        color: Qt.lighter(storeSold ? DravoStyle.outfitStoreTileColor : DravoStyle.outfitTileColor, selected ? 1.5 : 1.0)
                         border.color: selected ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
                         border.width: selected ? 3 : 1
                         ToolTip.visible: tileArea.containsMouse && model.outfitType >= DravoEnums.OutfitTypeUnavailableGoldenOutfit
@@ -458,7 +458,7 @@ DravoDialog {
                         objectName: "outfitPreset_" + index
                         width: 214
                         height: 96
-                        color: model.everythingowned ? "#263445" : "#141b24"
+                        color: model.everythingowned ? DravoStyle.outfitTileColor : DravoStyle.outfitIncompleteTileColor
                         border.color: root.selectedPresetIndex === index ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
                         ToolTip.visible: presetArea.containsMouse && !model.everythingowned
                         ToolTip.text: qsTrId("outfit_preset_outfits_unavailable_tooltip")

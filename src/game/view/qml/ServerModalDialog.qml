@@ -70,7 +70,7 @@ DravoDialog {
             delegate: Rectangle {
                 width: ListView.view.width
                 height: 16
-                color: ListView.isCurrentItem ? "#3f5f87" : "transparent"
+                color: ListView.isCurrentItem ? DravoStyle.currentRowColor : "transparent"
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

@@ -19,7 +19,7 @@ Item {
         switch (colorType) {
         case SkillsWidgetEntryData.MODIFIER_POSITIVE: return DravoStyle.positiveColor
         case SkillsWidgetEntryData.MODIFIER_NEGATIVE: return DravoStyle.negativeColor
-        case SkillsWidgetEntryData.MODIFIER_ZERO: return "#777777"
+        case SkillsWidgetEntryData.MODIFIER_ZERO: return DravoStyle.neutralColor
         default: return DravoStyle.secondaryTextColor
         }
     }
@@ -91,7 +91,7 @@ Item {
         anchors.bottom: root.bottom
         height: 4
         color: "transparent"
-        border.color: "#303030"
+        border.color: DravoStyle.skillBarFrameColor
 
         Rectangle {
             objectName: "progressFill"

@@ -48,7 +48,7 @@ ListView {
 
         Rectangle {
             anchors.fill: parent
-            color: row.ListView.isCurrentItem ? "#40587090" : "transparent"
+            color: row.ListView.isCurrentItem ? DravoStyle.spellCurrentRowColor : "transparent"
         }
 
         Image {
@@ -102,7 +102,7 @@ ListView {
             Text {
                 textFormat: Text.PlainText
                 text: model.formulaRaw
-                color: row.ListView.isCurrentItem ? DravoStyle.captionTextColor : "#909090"
+                color: row.ListView.isCurrentItem ? DravoStyle.captionTextColor : DravoStyle.hintTextColor
                 font.pixelSize: DravoStyle.fontSizeCompact
             }
         }

@@ -19,8 +19,8 @@ Rectangle {
     objectName: "statusBar"
     implicitHeight: sideStrip ? 300 : content.implicitHeight + 6
     implicitWidth: sideStrip ? content.implicitWidth + 6 : 300
-    color: "#1a1e24"
-    border.color: "#404850"
+    color: DravoStyle.statusBarColor
+    border.color: DravoStyle.statusBarFrameColor
     // Nothing of the strip may cover the sidebars beside the map.
     clip: true
 

@@ -9,7 +9,7 @@ Item {
 
     property real fraction: 0
     property url fillSource
-    property color fillColor: "#c03030"
+    property color fillColor: DravoStyle.barDefaultFillColor
     property string text
     property bool vertical: false
     property bool fromEnd: false
@@ -20,7 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: DravoStyle.insetBackgroundColor
-        border.color: "#101010"
+        border.color: DravoStyle.statusBarBarFrameColor
     }
 
     Image {

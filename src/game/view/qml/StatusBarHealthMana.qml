@@ -53,7 +53,7 @@ Item {
             height: root.vertical ? (root.parallel ? root.height : (root.height - 2) / 2) : root.thickness
             vertical: root.vertical
             fraction: root.hitpointsPercent
-            fillColor: "#c03030"
+            fillColor: DravoStyle.hitPointsStatusBarColor
             fillSource: "/images/progressbar-" + root.sizeWord + "-" + root.threshold(root.hitpointsPercent)
                         + root.verticalSuffix + ".png"
             text: root.statusController ? root.statusController.currentHitpoints + "/"
@@ -68,7 +68,7 @@ Item {
             vertical: root.vertical
             fromEnd: !root.parallel
             fraction: root.manaPercent
-            fillColor: "#3050d0"
+            fillColor: DravoStyle.manaStatusBarColor
             fillSource: "/images/progressbar-blue-" + root.sizeWord + root.verticalSuffix + ".png"
             text: root.manaText()
             textRotation: root.vertical ? (root.rightSide ? 90 : 270) : 0

@@ -29,7 +29,7 @@ Item {
             switch (root.entry ? root.entry.valueStringColor : 0) {
             case SkillsWidgetEntryData.MODIFIER_POSITIVE: return DravoStyle.positiveColor
             case SkillsWidgetEntryData.MODIFIER_NEGATIVE: return DravoStyle.negativeColor
-            case SkillsWidgetEntryData.MODIFIER_ZERO: return "#777777"
+            case SkillsWidgetEntryData.MODIFIER_ZERO: return DravoStyle.neutralColor
             default: return DravoStyle.secondaryTextColor
             }
         }
@@ -71,7 +71,7 @@ Item {
                 x: Math.round(bar.width * (index + 1) / 4)
                 width: 1
                 height: bar.height
-                color: "#606060"
+                color: DravoStyle.separatorColor
             }
         }
 

@@ -12,7 +12,7 @@ Text {
     elide: Text.ElideRight
     font.pixelSize: DravoStyle.fontSizeNormal
     textFormat: Text.PlainText
-    color: ownCharacter ? "#3cd03c" : DravoStyle.listTextColor
+    color: ownCharacter ? DravoStyle.ownCharacterTextColor : DravoStyle.listTextColor
     leftPadding: 3
     rightPadding: 3
 }

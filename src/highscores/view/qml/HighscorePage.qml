@@ -131,8 +131,8 @@ DravoDialog {
             // A page of twenty rows below the captions, or three of them.
             Layout.preferredHeight: header.height + 20 * table.rowHeight + 2
             Layout.minimumHeight: header.height + 3 * table.rowHeight + 2
-            color: "#141e2a"
-            border.color: "#3a4a60"
+            color: DravoStyle.tableBackgroundColor
+            border.color: DravoStyle.tableFrameColor
 
             Label {
                 objectName: "highscoresNoData"
@@ -195,7 +195,7 @@ DravoDialog {
                     ScrollBar.vertical: DravoScrollBar { id: tableBar }
                     model: root.entries
                     currentIndex: -1
-                    highlight: Rectangle { color: "#2c4060" }
+                    highlight: Rectangle { color: DravoStyle.tableHighlightColor }
                     highlightMoveDuration: 0
                     // Over a lower map the table shows fewer rows: it
                     // scrolls to the selected one, the player's own place.
@@ -308,7 +308,7 @@ DravoDialog {
                 objectName: "highscoresRefreshText"
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.dataActualisationText : ""
-                color: "#a0a8b0"
+                color: DravoStyle.noteTextColor
             }
         }
         Button {

@@ -46,8 +46,8 @@ Item {
         text: root.shownTime
         font.pixelSize: DravoStyle.fontSizeSmall
         style: Text.Outline
-        color: root.visualization === DravoEnums.AlmostGone ? "#ff6060"
-             : root.visualization === DravoEnums.Used ? "#f0e060" : "#60e060"
+        color: root.visualization === DravoEnums.AlmostGone ? DravoStyle.imbuementAlmostGoneColor
+             : root.visualization === DravoEnums.Used ? DravoStyle.imbuementUsedColor : DravoStyle.imbuementFreshColor
     }
     MouseArea {
         id: hover

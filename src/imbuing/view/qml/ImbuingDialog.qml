@@ -92,8 +92,8 @@ DravoDialog {
                             Layout.preferredWidth: 66
                             Layout.preferredHeight: 66
                             Layout.alignment: Qt.AlignHCenter
-                            color: "#10161f"
-                            border.color: slotCell.slot && slotCell.slot.isActiveInUi ? "#e0c060" : DravoStyle.frameColor
+                            color: DravoStyle.slotBackgroundColor
+                            border.color: slotCell.slot && slotCell.slot.isActiveInUi ? DravoStyle.chosenFrameColor : DravoStyle.frameColor
                             border.width: slotCell.slot && slotCell.slot.isActiveInUi ? 3 : 1
 
                             Image {
@@ -271,7 +271,7 @@ DravoDialog {
                         visible: !root.existingMode
                         textFormat: Text.PlainText
                         text: root.protectionChecked ? "100%" : (root.data ? root.data.successRateString : "")
-                        color: root.successChance <= 0.5 ? DravoStyle.errorTextColor : (root.successChance >= 1.0 ? "#40c040" : DravoStyle.textColor)
+                        color: root.successChance <= 0.5 ? DravoStyle.errorTextColor : (root.successChance >= 1.0 ? DravoStyle.certainSuccessColor : DravoStyle.textColor)
                     }
                     DravoButton {
                         id: protectionButton

@@ -79,8 +79,8 @@ Item {
         ToolTip.delay: 500
 
         background: Rectangle {
-            color: scrollButton.pressed && scrollButton.canScroll ? "#405060" : "#283038"
-            border.color: "#506070"
+            color: scrollButton.pressed && scrollButton.canScroll ? DravoStyle.actionScrollPressedColor : DravoStyle.actionScrollColor
+            border.color: DravoStyle.actionButtonFrameColor
         }
         contentItem: Text {
             textFormat: Text.PlainText
@@ -88,7 +88,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: DravoStyle.fontSizeSmall
-            color: scrollButton.canScroll ? "#d0d8e0" : "#606870"
+            color: scrollButton.canScroll ? DravoStyle.actionScrollArrowColor : DravoStyle.actionScrollArrowDisabledColor
         }
     }
 

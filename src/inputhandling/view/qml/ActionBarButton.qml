@@ -43,8 +43,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: root.looksPressed ? "#303c48" : "#202830"
-        border.color: root.looksPressed ? "#a0b0c0" : "#506070"
+        color: root.looksPressed ? DravoStyle.actionButtonPressedColor : DravoStyle.actionButtonColor
+        border.color: root.looksPressed ? DravoStyle.actionButtonActiveFrameColor : DravoStyle.actionButtonFrameColor
     }
     Image {
         anchors.fill: parent
@@ -96,7 +96,7 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        color: "#80000000"
+        color: DravoStyle.unavailableShadeColor
         visible: root.button !== null && !root.button.isEnabled
     }
     // Unscaled, so that each step of the pie stays sharp.
@@ -125,7 +125,7 @@ Item {
         text: root.button ? root.button.hotkeyShort : ""
         textFormat: Text.PlainText
         font.pixelSize: DravoStyle.fontSizeTiny
-        color: "#d0d0d0"
+        color: DravoStyle.actionButtonTextColor
     }
     // What the player carries while dragging: it leaves the bar for the game
     // window, so that it can be carried over the other bars.
@@ -154,8 +154,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             visible: mouseArea.drag.active
-            color: "#80405060"
-            border.color: "#a0b0c0"
+            color: DravoStyle.actionDragColor
+            border.color: DravoStyle.actionButtonActiveFrameColor
         }
     }
     MouseArea {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 import QtQuick.Controls 2.15
 
 // Locks or unlocks the bars of one edge: a locked bar neither drags its
@@ -26,7 +27,7 @@ AbstractButton {
             height: 9
             radius: 4
             color: "transparent"
-            border.color: "#c0c8d0"
+            border.color: DravoStyle.lockFrameColor
             border.width: 2
         }
         Rectangle {
@@ -35,7 +36,7 @@ AbstractButton {
             width: 12
             height: 8
             radius: 1
-            color: root.locked ? "#c0a040" : "#708090"
+            color: root.locked ? DravoStyle.lockClosedColor : DravoStyle.lockOpenColor
         }
     }
 }

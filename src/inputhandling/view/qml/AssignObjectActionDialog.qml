@@ -46,7 +46,7 @@ DravoDialog {
             Rectangle {
                 Layout.preferredWidth: 64
                 Layout.preferredHeight: 64
-                color: "#10202e"
+                color: DravoStyle.assignBoxColor
                 border.color: DravoStyle.frameColor
 
                 SingleObjecAppearanceInstanceRenderer {

@@ -73,7 +73,7 @@ DravoDialog {
             delegate: Rectangle {
                 width: ListView.view.width - spellListBar.room
                 height: 24
-                color: ListView.isCurrentItem ? "#34506e" : "transparent"
+                color: ListView.isCurrentItem ? DravoStyle.assignCurrentRowColor : "transparent"
 
                 RowLayout {
                     anchors.fill: parent
@@ -87,7 +87,7 @@ DravoDialog {
                         sourceSize.height: 20
                         Rectangle {
                             anchors.fill: parent
-                            color: "#80404040"
+                            color: DravoStyle.unusableIconShadeColor
                             visible: !model.castPossible
                         }
                     }

@@ -33,7 +33,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 32
-            color: "#10202e"
+            color: DravoStyle.assignBoxColor
             border.color: DravoStyle.frameColor
 
             Label {

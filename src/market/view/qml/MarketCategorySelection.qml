@@ -103,7 +103,7 @@ ColumnLayout {
             textFormat: Text.PlainText
             text: modelData.text
             color: ListView.isCurrentItem ? DravoStyle.highlightColor : DravoStyle.labelTextColor
-            background: Rectangle { color: categoryList.currentIndex === index ? "#585e66" : "transparent" }
+            background: Rectangle { color: categoryList.currentIndex === index ? DravoStyle.tradeSelectedRowColor : "transparent" }
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.chooseCategory(index)
@@ -292,7 +292,7 @@ ColumnLayout {
             opacity: model.typeCount === 0 ? 0.5 : 1
             Rectangle {
                 anchors.fill: parent
-                color: items.currentIndex === index ? "#585e66" : "transparent"
+                color: items.currentIndex === index ? DravoStyle.tradeSelectedRowColor : "transparent"
             }
             ContainerSlot {
                 id: slot
@@ -315,7 +315,7 @@ ColumnLayout {
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: model.typeName
-                color: model.typeCount === 0 ? DravoStyle.disabledTextColor : model.highlightText ? "#f0a040" : DravoStyle.labelTextColor
+                color: model.typeCount === 0 ? DravoStyle.disabledTextColor : model.highlightText ? DravoStyle.marketTypeMarkedColor : DravoStyle.labelTextColor
             }
             MouseArea {
                 anchors.fill: parent

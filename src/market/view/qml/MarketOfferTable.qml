@@ -46,7 +46,7 @@ ColumnLayout {
     // cannot take are grey.
     function rowColor(offer, selected) {
         if (offer.isDubious)
-            return selected ? "#B01111" : "#C87D7D"
+            return selected ? DravoStyle.dubiousOfferSelectedColor : DravoStyle.dubiousOfferColor
         if (selected)
             return DravoStyle.highlightColor
         return offer.maximumAcceptAmount > 0 ? DravoStyle.labelTextColor : DravoStyle.disabledTextColor
@@ -77,7 +77,7 @@ ColumnLayout {
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: qsTrId(modelData.title)
-                color: "#a0a4aa"
+                color: DravoStyle.columnCaptionTextColor
             }
         }
     }
@@ -107,7 +107,7 @@ ColumnLayout {
             objectName: root.objectName + "Row" + index
             width: list.width - listBar.room
             height: 18
-            color: selected ? "#585e66" : "transparent"
+            color: selected ? DravoStyle.tradeSelectedRowColor : "transparent"
             Row {
                 anchors.fill: parent
                 spacing: root.columnSpacing

@@ -22,7 +22,7 @@ Item {
         text: root.controller ? qsTrId("market_open_store").arg(root.controller.selectedCategoryName)
                               : qsTrId("dummy_unknown")
         icon.source: "/images/icon-dravostore.png"
-        palette.button: "#2a5a8c"
+        palette.button: DravoStyle.marketStoreButtonColor
         onClicked: root.controller.onStoreDeeplinkClicked()
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 import QtQuick.Controls 2.15
 
 // The floors 0 to 15 as rows of 4 pixels, the shown one marked. A click
@@ -18,8 +19,8 @@ Rectangle {
 
     width: 18
     height: 16 * rowHeight + 2
-    color: "#1c2026"
-    border.color: "#565d68"
+    color: DravoStyle.floorSliderColor
+    border.color: DravoStyle.panelFrameColor
 
     function layerAt(y) {
         return Math.max(0, Math.min(15, Math.floor((y - 1) / rowHeight)))
@@ -30,7 +31,7 @@ Rectangle {
         y: 1 + root.groundLayer * root.rowHeight
         width: root.width - 2
         height: root.rowHeight
-        color: "#3a5a3a"
+        color: DravoStyle.groundFloorColor
     }
 
     Rectangle {
@@ -40,7 +41,7 @@ Rectangle {
         y: 1 + root.currentLayer * root.rowHeight
         width: root.width - 2
         height: root.rowHeight
-        color: "#e0c060"
+        color: DravoStyle.currentFloorColor
     }
 
     MouseArea {

@@ -13,14 +13,14 @@ Rectangle {
 
     width: 22
     height: 18
-    color: area.pressed ? "#1c2026" : "#363c46"
-    border.color: "#565d68"
+    color: area.pressed ? DravoStyle.panelButtonPressedColor : DravoStyle.panelButtonColor
+    border.color: DravoStyle.panelFrameColor
 
     Text {
         anchors.centerIn: parent
         textFormat: Text.PlainText
         text: root.label
-        color: "#c8ccd2"
+        color: DravoStyle.panelTextColor
         font.pixelSize: DravoStyle.fontSizeNormal
         font.bold: true
     }

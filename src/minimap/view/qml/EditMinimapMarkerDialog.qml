@@ -60,8 +60,8 @@ DravoDialog {
 
                     width: 22
                     height: 22
-                    color: checked ? DravoStyle.frameColor : "#2a3d55"
-                    border.color: checked ? "#e0c060" : DravoStyle.frameColor
+                    color: checked ? DravoStyle.frameColor : DravoStyle.toggleFaceColor
+                    border.color: checked ? DravoStyle.chosenFrameColor : DravoStyle.frameColor
 
                     Image {
                         anchors.centerIn: parent

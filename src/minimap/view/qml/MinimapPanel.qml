@@ -19,8 +19,8 @@ DravoSidebarPanel {
         y: 2
         width: 108
         height: 111
-        color: "black"
-        border.color: "#565d68"
+        color: DravoStyle.mapBackgroundColor
+        border.color: DravoStyle.panelFrameColor
 
         Minimap {
             id: minimap

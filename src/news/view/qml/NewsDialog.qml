@@ -60,7 +60,7 @@ DravoDialog {
 
     Rectangle {
         anchors.fill: parent
-        color: "#101820"
+        color: DravoStyle.listBackgroundColor
         border.color: DravoStyle.frameColor
 
         ListView {
@@ -100,7 +100,7 @@ DravoDialog {
                 objectName: "newsEntry" + modelData.id
                 width: entryView.width
                 height: headlineRow.height + body.height + 8
-                color: "#1c2632"
+                color: DravoStyle.newsEntryColor
                 border.color: DravoStyle.frameColor
 
                 Component.onCompleted: {
@@ -144,7 +144,7 @@ DravoDialog {
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.RichText
                         text: DravoStyle.withLinkStyle(modelData.stylesheet + modelData.headline)
-                        color: modelData.isRead ? "#c0c8d0" : DravoStyle.textColor
+                        color: modelData.isRead ? DravoStyle.readNewsTextColor : DravoStyle.textColor
 
                         MouseArea {
                             anchors.fill: parent

@@ -104,6 +104,12 @@ void TStartScreenController::onStartScreenShown()
         m_pBoostedCreatureRequest->requestUpdate();
 }
 
+void TStartScreenController::onGameScreenShown()
+{
+    if (m_pLiveInformationRequest)
+        m_pLiveInformationRequest->getRefreshTimer().stop();
+}
+
 int TStartScreenController::onlinePlayerCount() const
 {
     return m_pLiveInformationRequest ? m_pLiveInformationRequest->getPlayersOnline() : 0;

@@ -78,6 +78,10 @@ public:
     }
     // Asks for a hint and the live information again.
     void onStartScreenShown();
+    // Stops asking for the live numbers while the player plays: asked in the
+    // game, they count her too, and the start screen after her logout would
+    // show that count from the cache.
+    void onGameScreenShown();
 
     QString hintAreaTitle() const { return m_HintAreaTitle; }
     QString hintAreaRichText() const { return m_HintAreaRichText; }

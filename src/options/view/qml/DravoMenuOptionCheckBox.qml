@@ -16,7 +16,7 @@ Rectangle {
 
     Layout.fillWidth: true
     implicitHeight: 24
-    color: hover.hovered ? "#30ffffff" : "transparent"
+    color: hover.hovered ? DravoStyle.hoverColor : "transparent"
 
     DravoServerStateCheckBox {
         id: box

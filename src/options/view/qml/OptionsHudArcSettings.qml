@@ -24,7 +24,7 @@ ColumnLayout {
             Layout.preferredWidth: 200
             textFormat: Text.PlainText
             text: qsTrId("optionsmenu_hud_arc_distance") + " " + distance.value + " %"
-            color: enabled ? DravoStyle.textColor : "gray"
+            color: enabled ? DravoStyle.textColor : DravoStyle.disabledLabelColor
         }
         Slider {
             id: distance
@@ -44,7 +44,7 @@ ColumnLayout {
             Layout.preferredWidth: 200
             textFormat: Text.PlainText
             text: qsTrId("optionsmenu_hud_arc_opacity") + " " + arcOpacity.value + " %"
-            color: enabled ? DravoStyle.textColor : "gray"
+            color: enabled ? DravoStyle.textColor : DravoStyle.disabledLabelColor
         }
         Slider {
             id: arcOpacity
@@ -65,7 +65,7 @@ ColumnLayout {
     RowLayout {
         Label {
             text: qsTrId("optionsmenu_hud_arc_size_caption")
-            color: enabled ? DravoStyle.textColor : "gray"
+            color: enabled ? DravoStyle.textColor : DravoStyle.disabledLabelColor
         }
         ComboBox {
             objectName: "options_playerHudArcWidth"

@@ -131,7 +131,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             height: 1
-            color: "#606060"
+            color: DravoStyle.separatorColor
         }
         RowLayout {
             DravoServerStateCheckBox {

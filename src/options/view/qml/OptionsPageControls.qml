@@ -39,7 +39,7 @@ DravoOptionsPage {
                         Layout.preferredWidth: 200
                         textFormat: Text.PlainText
                         text: qsTrId("optionsmenu_keyboarddelay") + " " + delay.value + " ms"
-                        color: delay.value < 50 ? DravoStyle.warningColor : (delay.value < 250 ? "orange" : DravoStyle.textColor)
+                        color: delay.value < 50 ? DravoStyle.warningColor : (delay.value < 250 ? DravoStyle.cautionTextColor : DravoStyle.textColor)
                     }
                     Slider {
                         id: delay
@@ -55,7 +55,7 @@ DravoOptionsPage {
                     Label {
                         visible: root.optionsSet !== null && !root.optionsSet.useDefaultKeyboardDelay && delay.value < 250
                         text: "?"
-                        color: delay.value < 50 ? DravoStyle.warningColor : "orange"
+                        color: delay.value < 50 ? DravoStyle.warningColor : DravoStyle.cautionTextColor
                         ToolTip.visible: hoverArea.containsMouse
                         ToolTip.text: qsTrId(delay.value < 50 ? "optionsmenu_use_keyboarddelay_critical" : "optionsmenu_use_keyboarddelay_warning")
 

@@ -192,7 +192,7 @@ DravoOptionsPage {
                 // The scroll bar lies over the view's right edge.
                 width: ListView.view.width - 12
                 height: 20
-                color: current ? "#3a4a60" : (index % 2 ? "#1c2530" : "#222c38")
+                color: current ? DravoStyle.hotkeyCurrentRowColor : (index % 2 ? DravoStyle.hotkeyAlternateRowColor : DravoStyle.hotkeyRowColor)
 
                 MouseArea {
                     anchors.fill: parent
@@ -237,7 +237,7 @@ DravoOptionsPage {
                             anchors.right: parent.left
                             textFormat: Text.PlainText
                             text: line.split >= 0 ? line.description.substring(0, line.split + 2) : ""
-                            color: "#8aa0b8"
+                            color: DravoStyle.hotkeyCategoryTextColor
                         }
                     }
                     DravoButton {

@@ -34,7 +34,7 @@ DravoOptionsPage {
                 Label {
                     enabled: root.optionsSet !== null && root.optionsSet.autoScreenshotsEnabled
                     text: qsTrId("optionsmenu_auto_screenshots_select_events_caption")
-                    color: enabled ? DravoStyle.textColor : "gray"
+                    color: enabled ? DravoStyle.textColor : DravoStyle.disabledLabelColor
                 }
                 RowLayout {
                     Layout.fillWidth: true

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 import QtQuick.Controls 2.15
 
 // Shown on the sound pages while no sound plays, with the reason: no audio
@@ -12,6 +13,6 @@ Label {
           ? qsTrId("optionsmenu_sound_no_audio_device")
           : qsTrId("optionsmenu_sound_disabled_warning").arg(qsTrId("optionsmenu_sound"))
     textFormat: Text.PlainText
-    color: "orange"
+    color: DravoStyle.cautionTextColor
     wrapMode: Text.WordWrap
 }

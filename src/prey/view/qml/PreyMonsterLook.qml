@@ -15,7 +15,7 @@ Rectangle {
     property bool secondAddOn: false
     property string placeholder: "/images/prey-noprey.png"
 
-    color: "#1e2126"
+    color: DravoStyle.pictureBackgroundColor
 
     AppearanceInstanceRenderer {
         anchors.fill: parent

@@ -43,7 +43,7 @@ Rectangle {
 
     objectName: "huntingTaskSlot_" + root.slotIndex
     implicitHeight: layout.implicitHeight + 2 * layout.anchors.margins
-    color: "#24303e"
+    color: DravoStyle.preySlotColor
     border.color: DravoStyle.frameColor
 
     HuntingTaskHelper {
@@ -149,7 +149,7 @@ Rectangle {
                 objectName: "huntingTaskProgress_" + root.slotIndex
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
-                color: task.slotState === PreyEnums.EPreyHuntingTaskState.Finished ? "#60e060" : DravoStyle.textColor
+                color: task.slotState === PreyEnums.EPreyHuntingTaskState.Finished ? DravoStyle.finishedTextColor : DravoStyle.textColor
                 text: task.amountHunted + " / " + task.amountToHunt
             }
             Text {

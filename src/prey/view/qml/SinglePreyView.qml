@@ -49,7 +49,7 @@ Rectangle {
 
     objectName: "preySlot_" + slotId
     implicitHeight: layout.implicitHeight + 2 * layout.anchors.margins
-    color: "#24303e"
+    color: DravoStyle.preySlotColor
     border.color: DravoStyle.frameColor
     Component.onCompleted: Qt.callLater(function() { root.hoverAllowed = true })
 

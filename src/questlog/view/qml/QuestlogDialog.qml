@@ -91,7 +91,7 @@ DravoDialog {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !root.showingLine
-            color: "#101820"
+            color: DravoStyle.listBackgroundColor
             border.color: DravoStyle.frameColor
 
             ListView {
@@ -111,7 +111,7 @@ DravoDialog {
                     objectName: "questLineRow_" + index
                     width: lineList.width
                     height: 16
-                    color: index === root.selectedLineRow ? "#3c5a7a" : "transparent"
+                    color: index === root.selectedLineRow ? DravoStyle.selectionColor : "transparent"
 
                     Text {
                         anchors.fill: parent
@@ -137,7 +137,7 @@ DravoDialog {
             Layout.fillWidth: true
             Layout.preferredHeight: 150
             visible: root.showingLine
-            color: "#101820"
+            color: DravoStyle.listBackgroundColor
             border.color: DravoStyle.frameColor
 
             ListView {
@@ -154,7 +154,7 @@ DravoDialog {
                     objectName: "questPartRow_" + index
                     width: partList.width
                     height: 16
-                    color: index === root.selectedPartRow ? "#3c5a7a" : "transparent"
+                    color: index === root.selectedPartRow ? DravoStyle.selectionColor : "transparent"
 
                     Text {
                         anchors.fill: parent

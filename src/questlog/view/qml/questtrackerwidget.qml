@@ -61,7 +61,7 @@ DravoSidebarWidget {
                     visible: row.index > 0
                     width: parent.width
                     height: 1
-                    color: "#3c4654"
+                    color: DravoStyle.questDividerColor
                 }
                 // The mission's name over its text, so that the player
                 // knows which mission a text is of.

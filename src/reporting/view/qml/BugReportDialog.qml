@@ -49,7 +49,7 @@ DravoDialog {
                 width: ListView.view.width
                 text: modelData
                 textFormat: Text.PlainText
-                color: ListView.isCurrentItem ? DravoStyle.captionTextColor : "#a0a0a0"
+                color: ListView.isCurrentItem ? DravoStyle.captionTextColor : DravoStyle.dimTextColor
 
                 MouseArea {
                     anchors.fill: parent
@@ -69,7 +69,7 @@ DravoDialog {
             objectName: "bugReportNotAllowed"
             visible: root.controller !== null && root.controller.notAllowedReason !== ""
             text: qsTrId("bugreport_not_allowed")
-            color: "#ffa040"
+            color: DravoStyle.notAllowedTextColor
             ToolTip.visible: notAllowedHelp.containsMouse
             ToolTip.text: root.controller ? root.controller.notAllowedReason : ""
 

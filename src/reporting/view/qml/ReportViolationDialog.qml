@@ -92,7 +92,7 @@ DravoDialog {
                     elide: Text.ElideRight
                     text: modelData
                     textFormat: Text.PlainText
-                    color: index === root.chosenReason ? DravoStyle.captionTextColor : "#a0a0a0"
+                    color: index === root.chosenReason ? DravoStyle.captionTextColor : DravoStyle.dimTextColor
 
                     MouseArea {
                         anchors.fill: parent
@@ -115,7 +115,7 @@ DravoDialog {
                 objectName: "reportViolationSelectReason"
                 visible: root.chosenReason < 0
                 text: qsTrId("select_reason")
-                color: "#f86060"
+                color: DravoStyle.alertTextColor
             }
         }
 
@@ -156,7 +156,7 @@ DravoDialog {
                 visible: root.withTranslation
                 textFormat: Text.PlainText
                 text: qsTrId("characters_left").arg(300 - translation.length)
-                color: "#a0a0a0"
+                color: DravoStyle.dimTextColor
             }
             Label {
                 text: qsTrId("more_details_caption")
@@ -173,7 +173,7 @@ DravoDialog {
             Label {
                 textFormat: Text.PlainText
                 text: comment.length === 0 ? qsTrId("enter_comment") : qsTrId("characters_left").arg(300 - comment.length)
-                color: comment.length === 0 ? "#f86060" : "#a0a0a0"
+                color: comment.length === 0 ? DravoStyle.alertTextColor : DravoStyle.dimTextColor
             }
         }
 

@@ -23,8 +23,8 @@ Item {
         y: root.cornerSize
         width: root.boardSize
         height: root.boardSize
-        color: "#101014"
-        border.color: "#5a5a5a"
+        color: DravoStyle.skillWheelBoardColor
+        border.color: DravoStyle.skillWheelFrameColor
 
         Repeater {
             model: root.controller ? root.controller.board.skillParameters : null
@@ -40,14 +40,14 @@ Item {
                 y: Math.floor(tileId / 6) * root.tileSize
                 width: root.tileSize
                 height: root.tileSize
-                color: model.unlocked ? "#2b3240" : "#17171b"
-                border.color: tileMouse.containsMouse ? DravoStyle.highlightColor : "#3a3a44"
+                color: model.unlocked ? DravoStyle.skillTileUnlockedColor : DravoStyle.skillTileLockedColor
+                border.color: tileMouse.containsMouse ? DravoStyle.highlightColor : DravoStyle.skillTileFrameColor
 
                 Rectangle {
                     objectName: "skillWheelTileFill_" + tile.tileId
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1 }
                     height: (parent.height - 2) * model.fillPercent
-                    color: model.fillPercent >= 1 ? "#3ca0f0" : "#2a6aa0"
+                    color: model.fillPercent >= 1 ? DravoStyle.skillTileFullColor : DravoStyle.skillTileFillColor
                 }
                 Image {
                     anchors.centerIn: parent

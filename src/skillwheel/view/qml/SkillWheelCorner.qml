@@ -23,8 +23,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: ["#1c1c20", "#243024", "#303824", "#40381c"][root.level]
-        border.color: "#5a5a5a"
+        color: DravoStyle.skillCornerLevelColors[root.level]
+        border.color: DravoStyle.skillWheelFrameColor
     }
     Image {
         anchors { left: parent.left; top: parent.top; margins: 4 }

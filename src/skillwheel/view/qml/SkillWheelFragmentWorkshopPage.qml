@@ -253,8 +253,8 @@ Item {
                     objectName: "skillWheelWorkshopMod_" + index
                     width: modGrid.cellWidth - 4
                     height: modGrid.cellHeight - 4
-                    color: "#202024"
-                    border.color: selected ? DravoStyle.selectedFrameColor : "#404040"
+                    color: DravoStyle.gemCellColor
+                    border.color: selected ? DravoStyle.selectedFrameColor : DravoStyle.unselectedFrameColor
                     border.width: selected ? 2 : 1
 
                     MouseArea {

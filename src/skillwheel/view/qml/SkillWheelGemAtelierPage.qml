@@ -365,8 +365,8 @@ Item {
                     objectName: "skillWheelAtelierGem_" + index
                     width: gemGrid.cellWidth - 4
                     height: gemGrid.cellHeight - 4
-                    color: "#202024"
-                    border.color: selected ? DravoStyle.selectedFrameColor : "#404040"
+                    color: DravoStyle.gemCellColor
+                    border.color: selected ? DravoStyle.selectedFrameColor : DravoStyle.unselectedFrameColor
                     border.width: selected ? 2 : 1
 
                     MouseArea {

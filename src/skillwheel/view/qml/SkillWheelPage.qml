@@ -141,7 +141,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     text: qsTrId("skill_wheel_dialog_right_click_fillorreset_hint") + " " + qsTrId("skill_wheel_dialog_right_click_fillorreset_stepsize_hint")
-                    color: "#909090"
+                    color: DravoStyle.hintTextColor
                     font.pixelSize: DravoStyle.fontSizeCompact
                 }
                 SkillWheelLargePerkInformation {

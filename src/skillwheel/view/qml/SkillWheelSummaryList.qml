@@ -99,7 +99,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 height: 1
-                color: "#5a5a5a"
+                color: DravoStyle.dividerColor
             }
             Image {
                 id: rowImage

@@ -111,7 +111,7 @@ DravoDialog {
                     opacity: root.selectedWorld && root.selectedWorld.lockedForTransfer ? 1 : 0
                     text: qsTrId("characterworldtransfer_locked_explanation")
                     wrapMode: Text.WordWrap
-                    color: "#f0d080"
+                    color: DravoStyle.noticeTextColor
                 }
             }
         }

@@ -6,7 +6,7 @@ import "qrc:/qmlcomponents"
 DravoButton {
     text: qsTrId("store_get_coins")
     icon.source: "/images/icon-dravocoin.png"
-    palette.button: "#3c7d2a"
+    palette.button: DravoStyle.getCoinsButtonColor
     palette.buttonText: DravoStyle.textColor
     ToolTip.visible: hovered
     ToolTip.text: qsTrId("store_get_coins_tooltip")

@@ -16,7 +16,7 @@ DravoButton {
     checked: hasPremium
     enabled: !hasPremium
     icon.source: hasPremium ? "/images/dailyreward/icon-have-premium.png" : "/images/dailyreward/icon-get-premium.png"
-    palette.button: hasPremium ? "#707070" : "#2a5d8f"
+    palette.button: hasPremium ? DravoStyle.premiumStateOwnedButtonColor : DravoStyle.premiumStateButtonColor
     ToolTip.visible: hovered
     ToolTip.text: qsTrId("get_premium")
 }

@@ -73,7 +73,7 @@ DravoDialog {
                 objectName: "mainCharacterRow_" + modelData.characterName
                 width: ListView.view.width
                 height: 20
-                color: ListView.isCurrentItem ? "#3f5f87" : "transparent"
+                color: ListView.isCurrentItem ? DravoStyle.currentRowColor : "transparent"
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     Repeater {

@@ -173,7 +173,7 @@ DravoDialog {
                 delegate: Rectangle {
                     width: 560
                     height: 15
-                    color: index % 2 === 0 ? DravoStyle.rowColor : "#404040"
+                    color: index % 2 === 0 ? DravoStyle.rowColor : DravoStyle.storeAlternateRowColor
                     Row {
                         Text { width: 150; text: modelData.dateString; textFormat: Text.PlainText; color: DravoStyle.textColor }
                         Text {

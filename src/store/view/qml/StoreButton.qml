@@ -14,7 +14,7 @@ DravoButton {
     text: qsTrId("store")
     font.bold: true
     icon.source: "/images/icon-dravostore.png"
-    palette.button: "#2c5a9c"
+    palette.button: DravoStyle.storeButtonColor
     palette.buttonText: DravoStyle.captionTextColor
     ToolTip.visible: hovered
     ToolTip.text: qsTrId("store_button_tooltip")

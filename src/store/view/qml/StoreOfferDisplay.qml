@@ -92,7 +92,7 @@ MouseArea {
     Rectangle {
         anchors.fill: parent
         visible: root.offer !== null && !root.offer.canBeBought
-        color: "#80000000"
+        color: DravoStyle.unavailableShadeColor
     }
     Rectangle {
         anchors.fill: parent

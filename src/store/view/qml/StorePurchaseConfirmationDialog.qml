@@ -114,7 +114,7 @@ DravoDialog {
                             textFormat: Text.PlainText
                             text: root.quantity ? root.quantity.basePriceString : ""
                             font.strikeout: true
-                            color: "#a0a0a0"
+                            color: DravoStyle.dimTextColor
                         }
                         Text {
                             objectName: "storeConfirmationPrice"

@@ -70,7 +70,7 @@ Item {
             objectName: "storeHistoryRow_" + index
             width: ListView.view.width
             height: 15
-            color: index % 2 === 0 ? DravoStyle.rowColor : "#404040"
+            color: index % 2 === 0 ? DravoStyle.rowColor : DravoStyle.storeAlternateRowColor
             Row {
                 Text {
                     objectName: "storeHistoryDate_" + index

@@ -253,8 +253,8 @@ Control {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.minimumHeight: 42
-                        color: "#141e2a"
-                        border.color: "#3a4a60"
+                        color: DravoStyle.tableBackgroundColor
+                        border.color: DravoStyle.tableFrameColor
 
                         ListView {
                             id: activityTable
@@ -266,7 +266,7 @@ Control {
                             model: root.activities
                             currentIndex: -1
                             onCountChanged: currentIndex = -1
-                            highlight: Rectangle { color: "#2c4060" }
+                            highlight: Rectangle { color: DravoStyle.tableHighlightColor }
                             highlightMoveDuration: 0
                             ScrollBar.vertical: ScrollBar {}
 
@@ -291,7 +291,7 @@ Control {
                                     anchors.verticalCenter: parent.verticalCenter
                                     visible: model.alias !== ""
                                     text: "?"
-                                    color: "#e08020"
+                                    color: DravoStyle.helpMarkColor
                                     ToolTip.visible: aliasHover.containsMouse
                                     ToolTip.text: model.alias
 
@@ -449,8 +449,8 @@ Control {
                 Rectangle {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    color: "#141e2a"
-                    border.color: "#3a4a60"
+                    color: DravoStyle.tableBackgroundColor
+                    border.color: DravoStyle.tableFrameColor
 
                     Label {
                         anchors.centerIn: parent
@@ -468,7 +468,7 @@ Control {
                         focus: root.started
                         model: root.members
                         currentIndex: -1
-                        highlight: Rectangle { color: "#2c4060" }
+                        highlight: Rectangle { color: DravoStyle.tableHighlightColor }
                         highlightMoveDuration: 0
 
                         delegate: Item {

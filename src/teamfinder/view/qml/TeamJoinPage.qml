@@ -190,8 +190,8 @@ Control {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: "#141e2a"
-            border.color: "#3a4a60"
+            color: DravoStyle.tableBackgroundColor
+            border.color: DravoStyle.tableFrameColor
 
             Label {
                 objectName: "teamJoinNoTeams"
@@ -224,7 +224,7 @@ Control {
                 }
                 model: root.teams
                 currentIndex: -1
-                highlight: Rectangle { color: "#2c4060" }
+                highlight: Rectangle { color: DravoStyle.tableHighlightColor }
                 highlightMoveDuration: 0
                 // The selection stays on its team when the list sorts anew,
                 // as it does once the player has applied to it.

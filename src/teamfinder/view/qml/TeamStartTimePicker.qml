@@ -49,14 +49,14 @@ RowLayout {
 
         background: Rectangle {
             color: box.palette.base
-            border.color: box.activeFocus ? box.palette.highlight : "#3a4a60"
+            border.color: box.activeFocus ? box.palette.highlight : DravoStyle.spinBoxFrameColor
         }
         up.indicator: Rectangle {
             x: box.width - width - 1
             y: 1
             width: 14
             height: box.height / 2 - 1
-            color: box.up.pressed ? "#3a4a60" : "#243244"
+            color: box.up.pressed ? DravoStyle.spinButtonPressedColor : DravoStyle.spinButtonColor
 
             Arrow { pointsUp: true }
         }
@@ -65,7 +65,7 @@ RowLayout {
             y: box.height / 2
             width: 14
             height: box.height / 2 - 1
-            color: box.down.pressed ? "#3a4a60" : "#243244"
+            color: box.down.pressed ? DravoStyle.spinButtonPressedColor : DravoStyle.spinButtonColor
 
             Arrow { pointsUp: false }
         }
@@ -101,14 +101,14 @@ RowLayout {
         Layout.leftMargin: 4
         textFormat: Text.PlainText
         text: root.manager ? root.manager.localDateString : ""
-        color: "#a0a8b0"
+        color: DravoStyle.noteTextColor
     }
     // The same moment as the server counts it, for a player in another time zone.
     Label {
         objectName: "teamStartServerTime"
         Layout.leftMargin: 2
         text: "?"
-        color: "#e08020"
+        color: DravoStyle.helpMarkColor
         ToolTip.visible: serverTimeHover.containsMouse
         ToolTip.text: root.manager ? root.manager.serverTimeString : ""
 

@@ -60,7 +60,7 @@ ColumnLayout {
 
             width: list.width
             height: 16
-            color: ListView.isCurrentItem ? "#3a5a80" : (index % 2 ? "#24344a" : DravoStyle.dialogBackgroundColor)
+            color: ListView.isCurrentItem ? DravoStyle.pickerCurrentRowColor : (index % 2 ? DravoStyle.pickerAlternateRowColor : DravoStyle.dialogBackgroundColor)
             clip: true
 
             Row {

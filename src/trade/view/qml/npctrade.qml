@@ -204,7 +204,7 @@ DravoSidebarWidget {
                 objectName: "npcTradeGood_" + model.name.replace(/ /g, "_")
                 width: goodsList.width
                 height: root.goodRowHeight
-                color: ListView.isCurrentItem ? "#585e66" : "transparent"
+                color: ListView.isCurrentItem ? DravoStyle.tradeSelectedRowColor : "transparent"
                 RowLayout {
                     anchors.fill: parent
                     ContainerSlot {
@@ -226,7 +226,7 @@ DravoSidebarWidget {
                             text: model.name
                             // The server names the goods; their names are no markup.
                             textFormat: Text.PlainText
-                            color: model.canBeTraded ? DravoStyle.labelTextColor : "#707478"
+                            color: model.canBeTraded ? DravoStyle.labelTextColor : DravoStyle.untradableTextColor
                         }
                         Label {
                             font.pixelSize: root.textPixels
@@ -234,7 +234,7 @@ DravoSidebarWidget {
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             text: model.priceAndWeight
-                            color: model.canBeTraded ? DravoStyle.labelTextColor : "#707478"
+                            color: model.canBeTraded ? DravoStyle.labelTextColor : DravoStyle.untradableTextColor
                         }
                     }
                 }
