@@ -486,6 +486,49 @@ TEST_P(ClientWorldSidebarRoomTest, TheSpellListOpensBesideTheBackpackTheStoreInb
     EXPECT_EQ(m_world.openContainers().size(), 2u);
 }
 
+// The spell list opened below the backpack, the battle list and the quest
+// tracker (at 1600x1000 also the VIP list and the prey) gives way for itself
+// to the room they leave it. The player closes the battle list: the spell
+// list grows into the room it leaves, up to the height it opens with where
+// there is room, and no room stands empty below it while it is lower.
+TEST_P(ClientWorldSidebarRoomTest, TheSpellListGrowsIntoTheRoomTheClosedBattleListLeaves)
+{
+    enterAtTheSize();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<TBarWidget> widgets { { 7, "sidebarWidget10" } };
+    if (GetParam().height() > 800)
+        widgets.insert(widgets.end(), { { 3, "sidebarWidget3" }, { 10, "sidebarWidget5" } });
+    widgets.push_back({ 4, "sidebarWidget6" });
+    openFromTheBar(widgets);
+    ASSERT_FALSE(HasFatalFailure());
+    const TStanding squeezed = settledStanding();
+    const QString spellList = QStringLiteral("sidebarWidget6");
+    const int before = qRound(itemRect(spellList).height());
+    const int opening = property(spellList + QStringLiteral(" initialHeight")).toInt();
+    ASSERT_LT(before, opening) << standingText(squeezed);
+    ASSERT_TRUE(shown(QStringLiteral("battleListWidget0")));
+
+    const int width = qRound(itemRect(QStringLiteral("battleListWidget0")).width());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click battleListWidget0 %1 7").arg(width - 6)),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("battleListWidget0")); }));
+    int grown = before;
+    EXPECT_TRUE(waitUntil([&] {
+        grown = qRound(itemRect(spellList).height());
+        return grown > before &&
+            (grown >= opening || itemRect(QStringLiteral("sidebarFillArea")).height() < 1);
+    })) << "the spell list stood "
+        << before << " high and stands " << grown << ", opens at " << opening << ", room left "
+        << itemRect(QStringLiteral("sidebarFillArea")).height() << ": "
+        << standingText(standingFromTheTopDown());
+    EXPECT_TRUE(everyWidgetEndsInsideTheWindow());
+    EXPECT_FALSE(aSidebarClosedAWidget()) << m_output.toStdString();
+}
+
 // Beside the backpack and the battle list, Alma's trade squeezes itself to
 // the room they leave it and shows three of her wares there; an apple bought
 // there arrives in the backpack's window as in the world's backpack.

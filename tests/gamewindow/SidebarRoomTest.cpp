@@ -195,6 +195,56 @@ TEST(SidebarRoomTest, WhatShrankForAWidgetGrowsBackOnceItHasLeft)
     }
 }
 
+// A widget kept in its place (the last) gave way for itself as it came among
+// the others; another leaves by itself: the kept one grows back into the
+// room it leaves, up to the height it had before it gave way and no higher
+// than it may grow, a minimised one aside. What a sidebar made lower (kept
+// none) squeezed stays as it is.
+TEST(SidebarRoomTest, AKeptWidgetThatGaveWayForItselfGrowsBackOnceAnotherHasLeft)
+{
+    struct TCase {
+        const char *name;
+        std::vector<TRoomWidget> standing;
+        int kept;
+        qreal overflow;
+        std::vector<int> squeezed;
+        int grownHeight;
+        bool lastMinimised;
+        std::vector<int> grown;
+    };
+    for (const TCase &test : {
+             TCase { "the kept one that gave way for itself",
+                 { { 100, 100 }, { 100, 50 }, { 300, 100, false, false, false, 300 } }, 3, 150,
+                 { 100, 50, 200 }, 1000, false, { 50, 300 } },
+             TCase { "no higher than it may grow",
+                 { { 100, 100 }, { 100, 50 }, { 300, 100, false, false, false, 300 } }, 3, 150,
+                 { 100, 50, 200 }, 250, false, { 50, 250 } },
+             TCase { "a minimised one aside",
+                 { { 100, 100 }, { 100, 50 }, { 300, 100, false, false, false, 300 } }, 3, 150,
+                 { 100, 50, 200 }, 1000, true, { 50, 200 } },
+             TCase { "what a sidebar made lower squeezed stays", { { 100, 100 }, { 100, 50 }, { 100, 50 } },
+                 0, 60, { 100, 90, 50 }, 150, false, { 90, 50 } },
+         }) {
+        SCOPED_TRACE(test.name);
+        std::vector<TSidebarRoom::TWidget> widgets = roomWidgetsOf(test.standing, test.grownHeight);
+        TSidebarRoom room;
+        room.noteStanding(roomKeysOf(widgets));
+        if (test.kept > 0)
+            room.keepInItsPlace(test.kept);
+        room.fit(widgets, test.overflow, room.takeChanges());
+        ASSERT_EQ(roomOutcomeOf(widgets, {}).heights, test.squeezed);
+
+        const int roomLeft = widgets.front().height;
+        widgets.erase(widgets.begin());
+        widgets.back().maximized = !test.lastMinimised;
+        room.noteStanding(roomKeysOf(widgets));
+        const TSidebarRoom::TChanges changes = room.takeChanges();
+        ASSERT_TRUE(changes.widgetLeft);
+        room.fit(widgets, -roomLeft, changes);
+        EXPECT_EQ(roomOutcomeOf(widgets, {}).heights, test.grown);
+    }
+}
+
 // The room a widget closed for room leaves was wanted: nothing grows into it.
 // The kept one (the last) closes the one above the others, which had shrunk
 // for it.

@@ -105,7 +105,9 @@ void TSidebarRoom::noteStanding(const std::vector<TKey> &widgets)
             continue;
         if (!closedForRoom(gone)) {
             std::copy_if(m_Squeezed.cbegin(), m_Squeezed.cend(), std::back_inserter(m_Growing),
-                [gone](const TSqueezed &squeezed) { return squeezed.keptFor == gone; });
+                [gone](const TSqueezed &squeezed) {
+                    return squeezed.keptFor == gone || squeezed.keptFor == squeezed.widget;
+                });
             m_WidgetLeft = true;
         }
     }
@@ -228,6 +230,9 @@ int TSidebarRoom::freeRoom(const TWidgets &bottomUp, int needed, TKey kept, TClo
 
 void TSidebarRoom::fitKeptWidget(const TWidgets &bottomUp, TWidget &widget, int overflow, TClosing &closing)
 {
+    // It gave way for itself: it grows back once another leaves.
+    if (roomrule::possibleShrink(widget) > 0)
+        noteSqueezed(widget, widget.key);
     const int ownShrink = roomrule::possibleShrink(widget);
     const int spare = std::min(ownShrink, std::max(0, widget.height - widget.openingHeight));
     if (spare >= overflow) {
@@ -248,19 +253,24 @@ void TSidebarRoom::fitKeptWidget(const TWidgets &bottomUp, TWidget &widget, int 
 }
 
 // From the bottom up, as they shrank, each back up to the height it had
-// before the widget it shrank for came, and no higher than it may grow now.
+// before the widget it shrank for came, and no higher than it may grow now;
+// those that gave way for themselves once the others have their room back.
 void TSidebarRoom::growBack(const TWidgets &bottomUp, int room)
 {
-    for (auto widget = bottomUp.cbegin(); widget != bottomUp.cend() && room > 0; ++widget) {
-        TWidget &grown = **widget;
-        const auto entry = std::find_if(m_Growing.cbegin(), m_Growing.cend(),
-            [&](const TSqueezed &growing) { return growing.widget == grown.key; });
-        if (entry == m_Growing.cend() || !grown.maximized)
-            continue;
-        const int before = std::min(entry->height, grown.grownHeight);
-        const int taken = std::min(std::max(0, before - grown.height), room);
-        grown.height += taken;
-        room -= taken;
+    for (const bool forItself : { false, true }) {
+        for (auto widget = bottomUp.cbegin(); widget != bottomUp.cend() && room > 0; ++widget) {
+            TWidget &grown = **widget;
+            const auto entry =
+                std::find_if(m_Growing.cbegin(), m_Growing.cend(), [&](const TSqueezed &growing) {
+                    return growing.widget == grown.key && (growing.keptFor == grown.key) == forItself;
+                });
+            if (entry == m_Growing.cend() || !grown.maximized)
+                continue;
+            const int before = std::min(entry->height, grown.grownHeight);
+            const int taken = std::min(std::max(0, before - grown.height), room);
+            grown.height += taken;
+            room -= taken;
+        }
     }
     m_Growing.clear();
 }

@@ -23,8 +23,9 @@ namespace dravo::gamewindow {
 // make the room, those the player is not using right now close.
 //
 // What shrank for a widget kept in its place grows back, once that one has
-// left by itself, to the height it had before it came; what closed for room
-// leaves room that nothing grows into.
+// left by itself, to the height it had before it came; a widget kept in its
+// place that gave way for itself grows back so once any other has left by
+// itself. What closed for room leaves room that nothing grows into.
 //
 // Heights are whole pixels; a room needed that is not is rounded up, so the
 // widgets leave at least that much.

@@ -15,7 +15,9 @@
 #include "support/Eventually.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -201,6 +203,54 @@ TEST_F(ContainerWindowTest, AWindowPlacedBeforeItsContainerTakesTheHeightOfTheFi
         QTest::qWait(20);
         EXPECT_EQ(qRound(pItem->height()), test.after) << "later contents";
         m_Rig.containers.rig.deliver(closeContainer(id));
+    }
+}
+
+// A window one row high shows every row of its container by the wheel, one
+// row a notch, the parts of a notch a fine wheel sends added up.
+TEST_F(ContainerWindowTest, TheWheelStepsOneRowANotchInAWindowOneRowHigh)
+{
+    constexpr int Row = 37;
+    constexpr int OneRowHigh = Row + 10 + 19;
+    m_Rig.finishRampUp();
+    open(bagWith(3,
+        { ids::Rope, ids::Torch, ids::Rope, ids::Torch, ids::Rope, ids::Torch, ids::Rope, ids::Torch,
+            ids::Rope, ids::Torch, ids::Rope, ids::Torch },
+        12));
+    QQuickItem *pItem = window(3).widgetQuickItem();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EVENTUALLY(window(3).parentSidebarId() != NoSidebar);
+    pItem->setProperty("currentHeight", OneRowHigh);
+    EXPECT_EVENTUALLY_EQ(qRound(pItem->height()), OneRowHigh);
+    auto *pSlots = pItem->findChild<QQuickItem *>("containerSlots");
+    ASSERT_NE(pSlots, nullptr);
+    EXPECT_EVENTUALLY_EQ(qRound(pSlots->property("contentHeight").toReal()), 3 * Row);
+
+    struct TNotch {
+        int angle;
+        int row;
+    };
+    const TNotch notches[] = {
+        { -120, 1 },
+        { -120, 2 },
+        { -120, 2 },
+        { 120, 1 },
+        { -60, 1 },
+        { -60, 2 },
+        { 120, 1 },
+        { 120, 0 },
+        { 120, 0 },
+    };
+    QQuickWindow *pWindow = m_Rig.sidebarWindow.window();
+    for (const TNotch &notch : notches) {
+        SCOPED_TRACE(notch.angle);
+        const QPointF middle = pSlots->mapToScene(QPointF(pSlots->width() / 2, pSlots->height() / 2));
+        QWheelEvent wheel(middle, QPointF(pWindow->mapToGlobal(middle.toPoint())), QPoint(),
+            QPoint(0, notch.angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(pWindow, &wheel);
+        // A flick runs on after the event: the row counts once it stands.
+        EXPECT_EVENTUALLY(!pSlots->property("moving").toBool());
+        EXPECT_EQ(qRound(pSlots->property("contentY").toReal()), notch.row * Row);
     }
 }
 

@@ -20,10 +20,12 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/Eventually.h"
 #include "support/GeneratedAppearances.h"
 #include "support/TMockGameSession.h"
 
 #include <QAbstractItemModel>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -164,6 +166,42 @@ TEST_F(ImbuementTrackerWidgetTest, TheWidgetListsTheWornItemsAndTracksWhileItIsO
         EXPECT_FALSE(role(pModel, 0, "typeID").isValid()) << "no instance, no item values";
     }
     EXPECT_THAT(m_Rig.sentPayloads, testing::ElementsAre("6001", "6000"));
+}
+
+// Given a height taller than its rows, as the one stored for it when it
+// comes back after a login, the widget stands as high as the rows of the
+// items it lists, at least one, and shrinks with them when it lists fewer.
+TEST_F(ImbuementTrackerWidgetTest, TheWidgetStandsAsHighAsTheRowsItLists)
+{
+    const auto pWidget = openWidget();
+    QQuickItem *pItem = pWidget->widgetQuickItem();
+    ASSERT_NE(pItem, nullptr);
+    const auto rowsHigh = [](int rows) { return rows * 38 + 2 * 2 + 19; };
+    const auto items = [](int count) {
+        std::vector<TImbuedObjectInformation> worn;
+        for (int position = 1; position <= count; ++position)
+            worn.push_back(::worn(position, { used(2 * Hour) }));
+        return worn;
+    };
+    struct TCase {
+        const char *name;
+        int items;
+        bool heightGiven;
+        int height;
+    };
+    for (const TCase &test : {
+             TCase { "none listed", 0, true, rowsHigh(1) },
+             TCase { "one listed", 1, true, rowsHigh(1) },
+             TCase { "three listed", 3, true, rowsHigh(3) },
+             TCase { "fewer listed", 2, false, rowsHigh(2) },
+             TCase { "every slot that takes imbuements", 6, true, rowsHigh(6) },
+         }) {
+        SCOPED_TRACE(test.name);
+        m_pDurations->replaceImbuedObjects(items(test.items));
+        if (test.heightGiven)
+            pWidget->setInitialContentHeightAndMaximized(400, true);
+        EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), test.height);
+    }
 }
 
 TEST_F(ImbuementTrackerWidgetTest, TheChosenClassesDecideWhichItemsAreListed)

@@ -185,6 +185,25 @@ DravoSidebarWidget {
         ScrollBar.vertical: DravoScrollBar {}
         model: root.controller ? root.controller.appearanceTypeListModel : null
 
+        // The wheel steps one row a notch: a flick by the wheel ran past the
+        // next row, so that a window one row high never showed it.
+        MouseArea {
+            property real wheelRest: 0
+
+            width: slotGrid.width
+            height: slotGrid.contentHeight
+            acceptedButtons: Qt.NoButton
+            enabled: slotGrid.contentHeight > slotGrid.height
+            onWheel: {
+                wheelRest += wheel.angleDelta.y
+                const notches = wheelRest > 0 ? Math.floor(wheelRest / 120) : Math.ceil(wheelRest / 120)
+                wheelRest -= notches * 120
+                const lowest = slotGrid.contentHeight - slotGrid.height
+                const row = Math.round((slotGrid.contentY - slotGrid.originY) / slotGrid.cellHeight) - notches
+                slotGrid.contentY = slotGrid.originY + Math.max(0, Math.min(row * slotGrid.cellHeight, lowest))
+            }
+        }
+
         delegate: ContainerSlot {
             objectName: "containerSlot" + slotID
             slotID: index + root.firstIndex

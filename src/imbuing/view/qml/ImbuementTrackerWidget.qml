@@ -17,11 +17,27 @@ DravoSidebarWidget {
     objectName: "imbuementTrackerWidget"
     title: qsTrId("imbuement_tracker_widget_caption")
     iconSource: "/images/skin/classic/icon-imbuementtracker-widget.png"
-    // An item's row whole inside the list's margins; the others scroll.
+    // An item's row whole inside the list's margins; the others scroll. No
+    // higher than the rows of the items it shows.
     minContentHeight: rowHeight + 2 * listMargins
-    maxContentHeight: imbueableSlots * rowHeight + 2 * listMargins
+    maxContentHeight: Math.max(1, Math.min(imbueableSlots, controller ? controller.imbuedObjectsCount : 0))
+                      * rowHeight + 2 * listMargins
     readonly property int listMargins: 2
     initialContentHeight: 200
+
+    // It stands as high as the rows it lists, up to the height it was given
+    // (a stored one after a login), which it keeps for when it lists more.
+    readonly property int rowsHeight: Math.max(minHeight, maxHeight)
+    property int followedHeight: 0
+    function followRows() {
+        if (maximized && currentHeight > rowsHeight)
+            currentHeight = rowsHeight
+        else if (maximized && currentHeight >= followedHeight)
+            currentHeight = Math.max(currentHeight, Math.min(rowsHeight, maximizedContentHeight + frameHeight))
+        followedHeight = rowsHeight
+    }
+    onRowsHeightChanged: followRows()
+    onCurrentHeightChanged: if (maximized && currentHeight > rowsHeight) currentHeight = rowsHeight
 
     hasContextMenuButton: true
     contextMenuButtonTooltip: qsTrId("imbuementtrackerwidget_configure_tooltip")

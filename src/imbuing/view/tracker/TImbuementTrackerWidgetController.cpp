@@ -198,7 +198,22 @@ TImbuementTrackerWidgetController::TImbuementTrackerWidgetController(
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlFile)), pGameWindowQuickItem, pEngine)
     , m_pImbuedObjectsModel(std::make_unique<TImbuedObjectsSortFilterProxyModel>())
 {
+    using Self = TImbuementTrackerWidgetController;
+    QSortFilterProxyModel *pModel = m_pImbuedObjectsModel.get();
+    connect(pModel, &QAbstractItemModel::rowsInserted, this, &Self::updateImbuedObjectsCount);
+    connect(pModel, &QAbstractItemModel::rowsRemoved, this, &Self::updateImbuedObjectsCount);
+    connect(pModel, &QAbstractItemModel::modelReset, this, &Self::updateImbuedObjectsCount);
+    connect(pModel, &QAbstractItemModel::layoutChanged, this, &Self::updateImbuedObjectsCount);
     setItemProperty("widgetController", QVariant::fromValue<QObject *>(this));
+}
+
+void TImbuementTrackerWidgetController::updateImbuedObjectsCount()
+{
+    const int count = m_pImbuedObjectsModel->rowCount();
+    if (count == m_ImbuedObjectsCount)
+        return;
+    m_ImbuedObjectsCount = count;
+    emit imbuedObjectsCountChanged();
 }
 
 TImbuementTrackerWidgetController::~TImbuementTrackerWidgetController()

@@ -30,6 +30,8 @@ EVisualizationType visualizationOf(std::int64_t milliseconds);
 class TImbuementTrackerWidgetController : public gamewindow::TSidebarWidgetControllerBase {
     Q_OBJECT
     Q_PROPERTY(QObject *imbuedObjectsModel READ imbuedObjectsModel CONSTANT FINAL)
+    // The items listed, which the widget's height follows.
+    Q_PROPERTY(int imbuedObjectsCount READ imbuedObjectsCount NOTIFY imbuedObjectsCountChanged FINAL)
 
 public:
     static constexpr const char *QmlFile = "qrc:/qml/ImbuementTrackerWidget.qml";
@@ -40,6 +42,10 @@ public:
     void initializeWidget(std::shared_ptr<game::IGameSession> pGameSession) override;
 
     QObject *imbuedObjectsModel() const;
+    int imbuedObjectsCount() const { return m_ImbuedObjectsCount; }
+
+signals:
+    void imbuedObjectsCountChanged();
 
 public slots:
     void onObjectClicked(int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw);
@@ -52,9 +58,11 @@ protected slots:
 
 private:
     void sendTracking(bool tracked) const;
+    void updateImbuedObjectsCount();
 
     std::unique_ptr<TImbuedObjectsSortFilterProxyModel> m_pImbuedObjectsModel;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
+    int m_ImbuedObjectsCount = 0;
 };
 
 } // namespace dravo::imbuing
