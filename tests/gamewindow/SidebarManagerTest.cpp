@@ -396,6 +396,70 @@ TEST_F(SidebarManagerTest, AWidgetTakingItsInitialHeightAgainGrowsOnlyIntoTheRoo
     }
 }
 
+// A widget given more height than what it holds needs (a tracker of a few
+// rows given a stored height, the skills before their rows came) stands as
+// high as what it holds and follows it, up to the height it was given.
+TEST_F(SidebarManagerTest, AWidgetStandsAsHighAsWhatItHoldsUpToTheHeightItWasGiven)
+{
+    // Given 300 pixels of content in a sidebar of 600.
+    auto pWidget = makeWidget(300, 38);
+    pWidget->setMaxContentHeight(100);
+    m_pManager->addWidgetToSidebar(0, pWidget.get());
+    QQuickItem *pItem = pWidget->widgetQuickItem();
+    EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 119);
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 119);
+
+    struct TStep {
+        const char *name;
+        int heldContent;
+        int height;
+    };
+    for (const TStep &step : { TStep { "holding more", 200, 219 },
+             TStep { "holding more than it was given", 500, 319 }, TStep { "holding less", 50, 69 },
+             TStep { "holding less than its least", 10, 57 }, TStep { "holding more again", 250, 269 } }) {
+        SCOPED_TRACE(step.name);
+        pWidget->setMaxContentHeight(step.heldContent);
+        EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), step.height);
+        EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - step.height);
+    }
+    // Folded and unfolded, it stands as high as what it holds, not higher.
+    pWidget->setMaxContentHeight(100);
+    pWidget->minimizeWidget();
+    EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 19);
+    pWidget->maximizeWidget();
+    EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 119);
+    m_pManager->removeWidget(pWidget.get());
+}
+
+// Squeezed below what it holds for a widget that opened below it, a widget
+// holding more takes no room from that one: it waits for the room the
+// sidebar gives back once that one has left.
+TEST_F(SidebarManagerTest, ASqueezedWidgetHoldingMoreTakesNoRoomFromTheOneItShrankFor)
+{
+    // It opens at its initial height where others can shrink, as a
+    // container window does.
+    auto pWidget = makeWidget(300, 38);
+    pWidget->setMaxContentHeight(100);
+    pWidget->widgetQuickItem()->setProperty("openingHeight", 319);
+    m_pManager->addWidgetToSidebar(0, pWidget.get());
+    QQuickItem *pItem = pWidget->widgetQuickItem();
+    EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 119);
+    auto pBelow = makeWidget(500, 38);
+    pBelow->widgetQuickItem()->setProperty("openingHeight", 519);
+    m_pManager->addWidgetToSidebar(0, pBelow.get());
+    QQuickItem *pBelowItem = pBelow->widgetQuickItem();
+    EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 81);
+    EXPECT_EVENTUALLY_EQ(pBelowItem->property("currentHeight").toInt(), 519);
+
+    pWidget->setMaxContentHeight(200);
+    QTest::qWait(20);
+    EXPECT_EQ(pItem->property("currentHeight").toInt(), 81);
+    EXPECT_EQ(pBelowItem->property("currentHeight").toInt(), 519);
+    m_pManager->removeWidget(pBelow.get());
+    EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 119);
+    m_pManager->removeWidget(pWidget.get());
+}
+
 class TTestPanel : public TSidebarPanelControllerBase { };
 
 // The room left follows the panes as widgets come and go, and working it out

@@ -34,6 +34,10 @@ Rectangle {
     readonly property int initialHeight: Math.max(minContentHeight, leastInitialContentHeight, initialContentHeight)
                                          + frameHeight
     property int currentHeight: minHeight
+    // What it holds needs, at least its least height: maximised, it stands no
+    // higher than that, whatever height it was given, its initial one, a
+    // stored one or the player's, which it keeps for when it holds more.
+    readonly property int heldHeight: Math.max(minHeight, maxHeight)
     // The height a widget just put into its sidebar keeps while the others
     // can shrink to make room for it; below it, it gives way to the room
     // there is. Most widgets give way down to their least height.
@@ -95,9 +99,34 @@ Rectangle {
         neededHeightApplied(root)
     }
 
+    // While it stands as high as what it holds, it follows that up to the
+    // height it was given, and its sidebar makes the room as for a widget
+    // unfolded; squeezed lower by its sidebar, it is given its room back by
+    // the sidebar instead. What it held when last looked at, none while it
+    // is being made: it follows nothing before it stands anywhere.
+    property int followedHeight: -1
+    Component.onCompleted: followedHeight = heldHeight
+    onHeldHeightChanged: {
+        if (followedHeight < 0)
+            return
+        const stoodAtIt = currentHeight >= followedHeight
+        followedHeight = heldHeight
+        if (!maximized)
+            return
+        if (currentHeight > heldHeight) {
+            currentHeight = heldHeight
+            return
+        }
+        const followed = Math.min(heldHeight, maximizedContentHeight + frameHeight)
+        if (stoodAtIt && currentHeight < followed) {
+            currentHeight = followed
+            neededHeightApplied(root)
+        }
+    }
+
     function applyInitialContentHeight() {
         maximizedContentHeight = initialHeight - frameHeight
-        currentHeight = maximized ? initialHeight : frameHeight
+        currentHeight = maximized ? Math.min(initialHeight, heldHeight) : frameHeight
     }
 
     // Put into a sidebar, the widget takes its initial height: maximised, it
@@ -107,8 +136,9 @@ Rectangle {
     // follows its content later (a container emptied at the end of a game).
     function applyInitialHeightInSidebar() {
         if (maximized) {
-            currentHeight = Math.max(currentHeight, initialHeight)
-            maximizedContentHeight = currentHeight - frameHeight
+            const given = Math.max(currentHeight, initialHeight)
+            currentHeight = Math.min(given, heldHeight)
+            maximizedContentHeight = given - frameHeight
         } else {
             maximizedContentHeight = initialHeight - frameHeight
             currentHeight = frameHeight
@@ -162,7 +192,7 @@ Rectangle {
             widgetController.onSetDragActive(false)
     }
 
-    onMaximizedChanged: currentHeight = maximized ? maximizedContentHeight + frameHeight : frameHeight
+    onMaximizedChanged: currentHeight = maximized ? Math.min(maximizedContentHeight + frameHeight, heldHeight) : frameHeight
 
     Layout.row: identifier
     Layout.fillWidth: true

@@ -25,20 +25,6 @@ DravoSidebarWidget {
     readonly property int listMargins: 2
     initialContentHeight: 200
 
-    // It stands as high as the rows it lists, up to the height it was given
-    // (a stored one after a login), which it keeps for when it lists more.
-    readonly property int rowsHeight: Math.max(minHeight, maxHeight)
-    property int followedHeight: 0
-    function followRows() {
-        if (maximized && currentHeight > rowsHeight)
-            currentHeight = rowsHeight
-        else if (maximized && currentHeight >= followedHeight)
-            currentHeight = Math.max(currentHeight, Math.min(rowsHeight, maximizedContentHeight + frameHeight))
-        followedHeight = rowsHeight
-    }
-    onRowsHeightChanged: followRows()
-    onCurrentHeightChanged: if (maximized && currentHeight > rowsHeight) currentHeight = rowsHeight
-
     hasContextMenuButton: true
     contextMenuButtonTooltip: qsTrId("imbuementtrackerwidget_configure_tooltip")
     onContextMenuButtonClicked: if (controller) controller.optionsContextMenu()
