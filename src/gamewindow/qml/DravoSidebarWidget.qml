@@ -147,9 +147,12 @@ Rectangle {
 
     // Back in the place its sidebar closed it from for room, at the height
     // it stood at there; as a widget the sidebar squeezed, it remembers the
-    // height it opens with, the one the player gave it.
+    // height it opens with, the one the player gave it. It follows what it
+    // holds no higher than it stood there: the others come back into the
+    // rest of the room.
     function returnToHeight(height) {
         currentHeight = Math.max(minHeight, Math.min(maxHeight, height))
+        followedHeight = currentHeight + 1
     }
 
     // Takes its initial height again as though it had just been put into its
