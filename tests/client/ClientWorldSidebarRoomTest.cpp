@@ -868,9 +868,84 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeKeepsTheBattleListOfAFightByHerShop
     expectStandingAsBefore(before);
 }
 
+std::string sizeName(const ::testing::TestParamInfo<QSize> &info)
+{
+    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldSidebarRoomTest,
-    ::testing::Values(QSize(1280, 800), QSize(1600, 1000)), [](const ::testing::TestParamInfo<QSize> &info) {
-        return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-    });
+    ::testing::Values(QSize(1280, 800), QSize(1600, 1000)), sizeName);
+
+// The larger window, where a sidebar below every button of the bar holds
+// more than the least heights of what a player keeps open.
+class ClientWorldWideSidebarRoomTest : public ClientWorldSidebarRoomTest { };
+
+// Beside the spell list with the details of its first spell, the backpack
+// and the battle list, Alma's trade, and once it has ended the bestiary
+// tracker from its button, open as high as the room allows and close
+// nothing: at the height they open with, or where the others stand at their
+// least heights and give no more, higher than that. They stood a ware or a
+// creature high beside the spell list's details.
+TEST_P(
+    ClientWorldWideSidebarRoomTest, TheTradeAndTheBestiaryTrackerOpenBesideTheSpellListAsHighAsTheRoomAllows)
+{
+    enterBesideAlmaWithEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(4);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("sidebarWidget6")));
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsWindow(QStringLiteral("Backpack")));
+    const QStringList others { QStringLiteral("battleListWidget0"), QStringLiteral("sidebarWidget6"),
+        windowTitled(QStringLiteral("Backpack")) };
+    const auto height = [&](const QString &widget, const char *which) {
+        return property(widget + QLatin1Char(' ') + QLatin1String(which)).toInt();
+    };
+    const auto standing = [&](const QString &opened) {
+        QStringList widgets = others;
+        widgets << opened;
+        std::string text;
+        for (const QString &widget : widgets) {
+            text += widget.toStdString() + " " + std::to_string(height(widget, "currentHeight")) + " of " +
+                std::to_string(height(widget, "minHeight")) + ".." +
+                std::to_string(height(widget, "initialHeight")) + "; ";
+        }
+        return text;
+    };
+    const std::vector<std::pair<QString, std::function<void()>>> openers {
+        { QStringLiteral("npcTradeWidget"), [&] { openAlmasTrade(); } },
+        { QStringLiteral("sidebarWidget11"), [&] { pressBarButton(18); } },
+    };
+    for (const auto &[opened, open] : openers) {
+        SCOPED_TRACE(opened.toStdString());
+        open();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon(opened));
+        EXPECT_TRUE(waitUntil([&, &opened = opened] {
+            const int openedHeight = height(opened, "currentHeight");
+            const bool othersAtTheirLeast =
+                std::all_of(others.cbegin(), others.cend(), [&](const QString &widget) {
+                    return height(widget, "currentHeight") == height(widget, "minHeight");
+                });
+            return openedHeight >= height(opened, "minHeight") &&
+                (openedHeight == height(opened, "initialHeight") ||
+                    (othersAtTheirLeast && openedHeight > height(opened, "minHeight")));
+        })) << standing(opened);
+        EXPECT_TRUE(waitUntil([&, &opened = opened] {
+            return itemRect(opened).bottom() <= GetParam().height();
+        })) << rectText(itemRect(opened));
+        EXPECT_FALSE(aSidebarClosedAWidget()) << m_output.toStdString();
+        EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+        if (opened == QLatin1String("npcTradeWidget")) {
+            ASSERT_TRUE(ok(QStringLiteral("click chatInput 10 5")));
+            say(QStringLiteral("bye"));
+            ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("npcTradeWidget")); }));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, ClientWorldWideSidebarRoomTest, ::testing::Values(QSize(1600, 1000)), sizeName);
 
 } // namespace

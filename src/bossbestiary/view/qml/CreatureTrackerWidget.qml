@@ -29,6 +29,10 @@ DravoSidebarWidget {
                       + (trackedList.count > 0 ? column.spacing + firstRowHeight : 0)
     // Room for a few creatures; the player sizes it from there.
     initialContentHeight: 150
+    // Opened beside widgets that stand higher than their least heights, it
+    // takes the room they can give before it gives way itself: giving way
+    // first, it showed a single creature.
+    openingHeight: initialHeight
 
     hasContextMenuButton: true
     contextMenuButtonTooltip: qsTrId("bestiary_tracker_options_tooltip")

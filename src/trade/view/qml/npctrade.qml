@@ -80,6 +80,10 @@ DravoSidebarWidget {
     // a window opened beside it stands at its least height rather than close
     // it, as the store inbox did where it lacked a few pixels.
     closedLast: true
+    // Opened beside widgets that stand higher than their least heights (a
+    // spell list showing its details), it takes the room they can give
+    // before it gives way itself: giving way first, it showed a single ware.
+    openingHeight: initialHeight
     readonly property int goodRowHeight: 35
     minContentHeight: contentColumn.implicitHeight + 2 * contentColumn.anchors.margins
     initialContentHeight: Math.max(320, minContentHeight
