@@ -270,6 +270,23 @@ TEST_F(BattleListStorageTest, AFilterToggledTwiceIsAsBeforeAndSavedEachTime)
     EXPECT_EQ(saved.count(), 2);
 }
 
+// A list its sidebar squeezed for room keeps that height when the player
+// chooses a filter: the save of its options, read back, gave it its whole
+// height again, out of the room the sidebar had.
+TEST_F(BattleListStorageTest, AFilterChosenInASqueezedListLeavesItsHeight)
+{
+    toggle(widgettype::BattleList);
+    TBattleListController *pList = m_Storage.primaryList();
+    ASSERT_NE(pList, nullptr);
+    QQuickItem *pItem = pList->widgetQuickItem();
+    const int least = pItem->property("minHeight").toInt();
+    ASSERT_LT(least, pItem->property("initialHeight").toInt());
+    pItem->setProperty("currentHeight", least);
+    pList->toggleFilter(TBattleListController::EBattleListWidgetFilterKey::HIDE_DRUIDS);
+    EXPECT_EQ(pItem->property("currentHeight").toInt(), least);
+    EXPECT_EQ(stored().at(0).contentHeight, pItem->property("initialHeight").toInt() - 19);
+}
+
 TEST_F(BattleListStorageTest, TheFilterToggleShowsTheFilterButtonsAndTheyHideWhatTheyName)
 {
     toggle(widgettype::BattleList);

@@ -460,6 +460,33 @@ TEST_F(SidebarManagerTest, ASqueezedWidgetHoldingMoreTakesNoRoomFromTheOneItShra
     m_pManager->removeWidget(pWidget.get());
 }
 
+// A widget squeezed for one that opened below it is given the size it keeps
+// once more, as a save of its options is read back (a battle list's filter
+// chosen): it stands where the sidebar has it. A size of its own it takes.
+TEST_F(SidebarManagerTest, AWidgetGivenTheSizeItKeepsStandsWhereItsSidebarHasIt)
+{
+    auto pWidget = makeWidget(300, 38);
+    m_pManager->addWidgetToSidebar(0, pWidget.get());
+    QQuickItem *pItem = pWidget->widgetQuickItem();
+    EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 319);
+    auto pBelow = makeWidget(500, 38);
+    pBelow->widgetQuickItem()->setProperty("openingHeight", 519);
+    m_pManager->addWidgetToSidebar(0, pBelow.get());
+    QQuickItem *pBelowItem = pBelow->widgetQuickItem();
+    EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 81);
+
+    pWidget->setInitialContentHeightAndMaximized(pWidget->maximizedContentHeight(), true);
+    QTest::qWait(20);
+    EXPECT_EQ(pItem->property("currentHeight").toInt(), 81);
+    EXPECT_EQ(pBelowItem->property("currentHeight").toInt(), 519);
+
+    pWidget->setInitialContentHeightAndMaximized(150, true);
+    EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 169);
+    EXPECT_EVENTUALLY_EQ(pBelowItem->property("currentHeight").toInt(), 600 - 169);
+    m_pManager->removeWidget(pBelow.get());
+    m_pManager->removeWidget(pWidget.get());
+}
+
 class TTestPanel : public TSidebarPanelControllerBase { };
 
 // The room left follows the panes as widgets come and go, and working it out

@@ -124,7 +124,12 @@ Rectangle {
         }
     }
 
+    // Given in its sidebar the height it keeps already, as when a save of its
+    // options is read back, it stands where its sidebar has it: taking it
+    // again, a widget the sidebar had squeezed grew back out of the room.
     function applyInitialContentHeight() {
+        if (parent && maximizedContentHeight === initialHeight - frameHeight)
+            return
         maximizedContentHeight = initialHeight - frameHeight
         currentHeight = maximized ? Math.min(initialHeight, heldHeight) : frameHeight
     }
