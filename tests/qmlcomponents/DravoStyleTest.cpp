@@ -1,7 +1,9 @@
 // The shared style: every name a view reads from it exists, and the views
 // take their colours from it.
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "shared/style/StyleColours.h"
 
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -29,6 +31,22 @@ std::unique_ptr<QObject> createStyleReader(QQmlEngine &engine, const char *pQml)
     return pObject;
 }
 
+QObject *dravoStyle(QObject &reader)
+{
+    return reader.property("style").value<QObject *>();
+}
+
+constexpr const char *StyleReaderQml = "import QtQuick 2.15\n"
+                                       "import \"qrc:/qmlcomponents\"\n"
+                                       "QtObject { readonly property QtObject style: DravoStyle }\n";
+
+QString sourceText(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
 // A misspelt or removed name is no error in QML: the colour silently falls
 // back to black, so the views' sources are read for every name they use,
 // and the style's own for none.
@@ -36,12 +54,9 @@ TEST(DravoStyleTest, EveryNameTheViewsReadIsDefined)
 {
     dravo::qmlcomponents::registerQmlTypes();
     QQmlEngine engine;
-    const std::unique_ptr<QObject> pStyle = createStyleReader(engine,
-        "import QtQuick 2.15\n"
-        "import \"qrc:/qmlcomponents\"\n"
-        "QtObject { readonly property QtObject style: DravoStyle }\n");
+    const std::unique_ptr<QObject> pStyle = createStyleReader(engine, StyleReaderQml);
     ASSERT_NE(pStyle, nullptr);
-    const QObject *pDravoStyle = pStyle->property("style").value<QObject *>();
+    const QObject *pDravoStyle = dravoStyle(*pStyle);
     ASSERT_NE(pDravoStyle, nullptr);
     const QMetaObject *pMeta = pDravoStyle->metaObject();
     std::set<QString> defined;
@@ -72,6 +87,30 @@ TEST(DravoStyleTest, EveryNameTheViewsReadIsDefined)
         filesUsingIt += usesIt ? 1 : 0;
     }
     EXPECT_GT(filesUsingIt, 0) << "no view found under " << DRAVO_QML_SOURCE_DIR;
+}
+
+// The colours C++ writes into texts stand once, in C++: the style's roles of
+// the same names take them from there instead of spelling them a second time,
+// which would let the two drift apart.
+TEST(DravoStyleTest, TheRolesCppSharesAreBoundToItsColours)
+{
+    dravo::qmlcomponents::registerQmlTypes();
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> pStyle = createStyleReader(engine, StyleReaderQml);
+    ASSERT_NE(pStyle, nullptr);
+    const QObject *pDravoStyle = dravoStyle(*pStyle);
+    ASSERT_NE(pDravoStyle, nullptr);
+    const QString style =
+        sourceText(QStringLiteral(DRAVO_QML_SOURCE_DIR "/qmlcomponents/qml/DravoStyle.qml"));
+    for (const dravo::shared::style::TStyleColour &colour : dravo::shared::style::QmlStyleColours) {
+        const QString name = QString::fromLatin1(colour.pName);
+        EXPECT_EQ(pDravoStyle->property(colour.pName).value<QColor>(), QColor(colour.rgb))
+            << "DravoStyle." << colour.pName;
+        const QRegularExpression binding(
+            QStringLiteral("readonly property color %1: StyleColours\\.%1\\n").arg(name));
+        EXPECT_TRUE(binding.match(style).hasMatch())
+            << "DravoStyle spells " << colour.pName << " instead of binding it to StyleColours";
+    }
 }
 
 // The colours that are no part of the look: they come with data or name
@@ -139,6 +178,83 @@ TEST(DravoStyleTest, NoViewSpellsAColourOfItsOwn)
     }
     // A kept colour that is gone from its file leaves the list saying more
     // than the views do.
+    for (const auto &[fileAndLiteral, count] : kept)
+        EXPECT_GT(count, 0) << fileAndLiteral.first.toStdString() << " no longer holds "
+                            << fileAndLiteral.second.toStdString();
+}
+
+// The colours the interface's C++ hands on that are no part of the look: the
+// colours of messages, which keep to the chat's colours of message modes, and
+// an outfit's colours before it has its own.
+const TKeptColour KeptCppColours[] = {
+    { "client/gameclient/TGameClient.cpp", "QColor InstallationWarningColor(248,", "a message's colour" },
+    { "creatures/view/battlelist/TBattleListControllerStorage.cpp", "QColor NeedPremiumColor(24,",
+        "a message's colour" },
+    { "cyclopedia/view/analytics/THuntingSessionWidgetController.cpp", "QRgb ExportMessageColor = 0x",
+        "a message's colour" },
+    { "cyclopedia/view/analytics/TLootTrackerWidgetController.cpp", "Qt::black",
+        "a monster's outfit colours before its outfit is known" },
+    { "cyclopedia/view/characterinfo/TOutfitsMountsSummonSkinsModel.cpp", "Qt::black",
+        "the outfit colours of a kind that has none" },
+    { "gamewindow/sidebar/TSidebarWidgetsManager.cpp", "QColor colour(24,", "a message's colour" },
+    { "gamewindow/sidebar/TSidebarWidgetsManager.cpp", "QColor(24,", "a message's colour" },
+    { "news/view/dialog/TNewsDialogController.cpp", "QColor(240,", "a message's colour" },
+    { "store/view/TStoreDialogController.h", "QRgb PurchaseSuccessMessageColor = 0x", "a message's colour" },
+    { "teamfinder/view/join/TTeamJoinPageController.cpp", "QColor ConfirmationColor(0xF0,",
+        "a message's colour" },
+};
+
+// The interface's C++ (the views, the game-window frame, the application) and
+// every file that takes colours from the style write no colour of the look
+// themselves: one written there is a second copy of a style colour or one no
+// view finds in the style. A colour may be written as "#rrggbb", as numbers
+// to QColor or qRgb, as a QRgb number or as one of Qt's named colours.
+TEST(DravoStyleTest, NoCppOfTheInterfaceSpellsAColourOfItsOwn)
+{
+    const QRegularExpression colour(QStringLiteral(
+        "#[0-9a-fA-F]{6}\\b|"
+        "QColor(?:::fromRgbF?|\\s+\\w+)?\\(\\s*(?:0x[0-9a-fA-F]+|\\d+)\\s*,|"
+        "qRgba?\\(\\s*(?:0x[0-9a-fA-F]+|\\d+)\\s*,|"
+        "QRgb\\s+\\w+\\s*=\\s*0x|"
+        "QColor(?:\\s+\\w+)?\\(\\s*(?:QStringLiteral|QLatin1String)\\(\\s*\"[a-z]|"
+        "Qt::(?:white|black|red|green|blue|yellow|gray|darkGray|lightGray|cyan|magenta|darkRed|darkGreen|"
+        "darkBlue|darkCyan|darkMagenta|darkYellow)\\b"));
+    const QRegularExpression interfaceFile(QStringLiteral("(?:^|/)view/|^gamewindow/|^client/"));
+    const QString styleHeader = QStringLiteral("shared/style/StyleColours.h");
+    std::map<std::pair<QString, QString>, int> kept;
+    for (const TKeptColour &keptColour : KeptCppColours)
+        kept[{ QString::fromLatin1(keptColour.pFile), QString::fromLatin1(keptColour.pLiteral) }] = 0;
+
+    const QDir sources(QStringLiteral(DRAVO_QML_SOURCE_DIR));
+    int takingFromTheStyle = 0;
+    QDirIterator files(sources.path(), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString relative = sources.relativeFilePath(path);
+        if (relative == styleHeader)
+            continue;
+        const QString text = sourceText(path);
+        const bool takesFromTheStyle = text.contains(QStringLiteral("#include \"%1\"").arg(styleHeader));
+        takingFromTheStyle += takesFromTheStyle ? 1 : 0;
+        if (!takesFromTheStyle && !interfaceFile.match(relative).hasMatch())
+            continue;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int line = 0; line < lines.size(); ++line) {
+            for (auto match = colour.globalMatch(lines[line]); match.hasNext();) {
+                const QString literal = match.next().captured(0);
+                const auto keptColour = kept.find({ relative, literal });
+                if (keptColour != kept.end())
+                    ++keptColour->second;
+                else
+                    ADD_FAILURE() << relative.toStdString() << ":" << line + 1 << " spells the colour "
+                                  << literal.toStdString() << " instead of naming it in "
+                                  << styleHeader.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(takingFromTheStyle, 0) << "no file under " << DRAVO_QML_SOURCE_DIR << " includes "
+                                     << styleHeader.toStdString();
     for (const auto &[fileAndLiteral, count] : kept)
         EXPECT_GT(count, 0) << fileAndLiteral.first.toStdString() << " no longer holds "
                             << fileAndLiteral.second.toStdString();
