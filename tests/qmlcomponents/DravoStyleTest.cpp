@@ -183,25 +183,13 @@ TEST(DravoStyleTest, NoViewSpellsAColourOfItsOwn)
                             << fileAndLiteral.second.toStdString();
 }
 
-// The colours the interface's C++ hands on that are no part of the look: the
-// colours of messages, which keep to the chat's colours of message modes, and
-// an outfit's colours before it has its own.
+// The colours the interface's C++ hands on that are no part of the look: an
+// outfit's colours before it has its own.
 const TKeptColour KeptCppColours[] = {
-    { "client/gameclient/TGameClient.cpp", "QColor InstallationWarningColor(248,", "a message's colour" },
-    { "creatures/view/battlelist/TBattleListControllerStorage.cpp", "QColor NeedPremiumColor(24,",
-        "a message's colour" },
-    { "cyclopedia/view/analytics/THuntingSessionWidgetController.cpp", "QRgb ExportMessageColor = 0x",
-        "a message's colour" },
     { "cyclopedia/view/analytics/TLootTrackerWidgetController.cpp", "Qt::black",
         "a monster's outfit colours before its outfit is known" },
     { "cyclopedia/view/characterinfo/TOutfitsMountsSummonSkinsModel.cpp", "Qt::black",
         "the outfit colours of a kind that has none" },
-    { "gamewindow/sidebar/TSidebarWidgetsManager.cpp", "QColor colour(24,", "a message's colour" },
-    { "gamewindow/sidebar/TSidebarWidgetsManager.cpp", "QColor(24,", "a message's colour" },
-    { "news/view/dialog/TNewsDialogController.cpp", "QColor(240,", "a message's colour" },
-    { "store/view/TStoreDialogController.h", "QRgb PurchaseSuccessMessageColor = 0x", "a message's colour" },
-    { "teamfinder/view/join/TTeamJoinPageController.cpp", "QColor ConfirmationColor(0xF0,",
-        "a message's colour" },
 };
 
 // The interface's C++ (the views, the game-window frame, the application) and

@@ -52,6 +52,13 @@ constexpr QRgb HouseAuctionedTextColor = qRgb(0x00, 0xf0, 0x00);
 // The forge's history entries that stand out.
 constexpr QRgb ForgeHistoryHighlightColor = qRgb(0x3f, 0xbb, 0xca);
 
+// The messages and status lines the client writes itself, in the colours of
+// the chat's message modes they stand among: a plain one, an error and a
+// notice of what the account or the window allows.
+constexpr QRgb MessageColor = qRgb(0xf0, 0xf0, 0xf0);
+constexpr QRgb ErrorMessageColor = qRgb(0xf8, 0x60, 0x60);
+constexpr QRgb InformationMessageColor = qRgb(0x18, 0x72, 0xc3);
+
 struct TStyleColour {
     const char *pName;
     QRgb rgb;
