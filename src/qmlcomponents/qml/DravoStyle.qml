@@ -222,7 +222,7 @@ QtObject {
     readonly property color manaBarColor: "blue"
     readonly property color manaShieldBarColor: "#d437ff"
     // A creature's health bar before the world tells its colour.
-    readonly property color healthBarDefaultColor: "#00c000"
+    readonly property color healthBarDefaultColor: StyleColours.healthBarDefaultColor
     readonly property color hudBarTroughColor: "black"
     readonly property color fiendishNameOutlineColor: "#ee8413"
     readonly property color fiendishListOutlineColor: "#a02020"

@@ -52,6 +52,33 @@ constexpr QRgb HouseAuctionedTextColor = qRgb(0x00, 0xf0, 0x00);
 // The forge's history entries that stand out.
 constexpr QRgb ForgeHistoryHighlightColor = qRgb(0x3f, 0xbb, 0xca);
 
+// A health bar's colour by the whole percent of hit points left: dark red when
+// nearly dead up to green when nearly unhurt, each band below a strict bound.
+// A bar that shows no health, and one whose creature is covered, have their
+// own.
+constexpr QRgb FullHealthBarColor = qRgb(0, 192, 0);
+constexpr QRgb CoveredHealthBarColor = qRgb(192, 192, 192);
+
+constexpr QRgb healthBarColor(int percent)
+{
+    struct THealthBand {
+        int belowPercent;
+        QRgb rgb;
+    };
+    constexpr THealthBand Bands[] = {
+        { 4, qRgb(96, 0, 0) },
+        { 10, qRgb(192, 0, 0) },
+        { 30, qRgb(192, 48, 48) },
+        { 60, qRgb(192, 192, 0) },
+        { 95, qRgb(96, 192, 96) },
+    };
+    for (const THealthBand &band : Bands) {
+        if (percent < band.belowPercent)
+            return band.rgb;
+    }
+    return FullHealthBarColor;
+}
+
 // The messages and status lines the client writes itself, in the colours of
 // the chat's message modes they stand among: a plain one, an error and a
 // notice of what the account or the window allows.
@@ -72,6 +99,7 @@ constexpr TStyleColour QmlStyleColours[] = {
     { "positiveColor", PositiveColor },
     { "negativeColor", NegativeColor },
     { "secondaryTextColor", SecondaryTextColor },
+    { "healthBarDefaultColor", FullHealthBarColor },
 };
 
 } // namespace dravo::shared::style
