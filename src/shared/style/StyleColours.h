@@ -85,6 +85,8 @@ constexpr QRgb healthBarColor(int percent)
 constexpr QRgb MessageColor = qRgb(0xf0, 0xf0, 0xf0);
 constexpr QRgb ErrorMessageColor = qRgb(0xf8, 0x60, 0x60);
 constexpr QRgb InformationMessageColor = qRgb(0x18, 0x72, 0xc3);
+// What the client adds to the server log, such as a tracked item's drop.
+constexpr QRgb ServerLogMessageColor = qRgb(0xf0, 0xb4, 0x00);
 
 struct TStyleColour {
     const char *pName;
