@@ -22,23 +22,30 @@
 
 namespace {
 
-std::unique_ptr<QObject> createStyleReader(QQmlEngine &engine, const char *pQml)
-{
-    QQmlComponent component(&engine);
-    component.setData(pQml, QUrl(QStringLiteral("qrc:/test/DravoStyleTest.qml")));
-    std::unique_ptr<QObject> pObject(component.create());
-    EXPECT_NE(pObject, nullptr) << component.errorString().toStdString();
-    return pObject;
-}
+// The style singleton as a view gets it.
+class TLoadedStyle {
+public:
+    TLoadedStyle()
+    {
+        dravo::qmlcomponents::registerQmlTypes();
+        QQmlComponent component(&m_Engine);
+        component.setData("import QtQuick 2.15\n"
+                          "import \"qrc:/qmlcomponents\"\n"
+                          "QtObject { readonly property QtObject style: DravoStyle }\n",
+            QUrl(QStringLiteral("qrc:/test/DravoStyleTest.qml")));
+        m_pReader.reset(component.create());
+        EXPECT_NE(m_pReader, nullptr) << component.errorString().toStdString();
+    }
 
-QObject *dravoStyle(QObject &reader)
-{
-    return reader.property("style").value<QObject *>();
-}
+    const QObject *style() const
+    {
+        return m_pReader ? m_pReader->property("style").value<QObject *>() : nullptr;
+    }
 
-constexpr const char *StyleReaderQml = "import QtQuick 2.15\n"
-                                       "import \"qrc:/qmlcomponents\"\n"
-                                       "QtObject { readonly property QtObject style: DravoStyle }\n";
+private:
+    QQmlEngine m_Engine;
+    std::unique_ptr<QObject> m_pReader;
+};
 
 QString sourceText(const QString &path)
 {
@@ -52,11 +59,8 @@ QString sourceText(const QString &path)
 // and the style's own for none.
 TEST(DravoStyleTest, EveryNameTheViewsReadIsDefined)
 {
-    dravo::qmlcomponents::registerQmlTypes();
-    QQmlEngine engine;
-    const std::unique_ptr<QObject> pStyle = createStyleReader(engine, StyleReaderQml);
-    ASSERT_NE(pStyle, nullptr);
-    const QObject *pDravoStyle = dravoStyle(*pStyle);
+    const TLoadedStyle loaded;
+    const QObject *pDravoStyle = loaded.style();
     ASSERT_NE(pDravoStyle, nullptr);
     const QMetaObject *pMeta = pDravoStyle->metaObject();
     std::set<QString> defined;
@@ -94,11 +98,8 @@ TEST(DravoStyleTest, EveryNameTheViewsReadIsDefined)
 // which would let the two drift apart.
 TEST(DravoStyleTest, TheRolesCppSharesAreBoundToItsColours)
 {
-    dravo::qmlcomponents::registerQmlTypes();
-    QQmlEngine engine;
-    const std::unique_ptr<QObject> pStyle = createStyleReader(engine, StyleReaderQml);
-    ASSERT_NE(pStyle, nullptr);
-    const QObject *pDravoStyle = dravoStyle(*pStyle);
+    const TLoadedStyle loaded;
+    const QObject *pDravoStyle = loaded.style();
     ASSERT_NE(pDravoStyle, nullptr);
     const QString style =
         sourceText(QStringLiteral(DRAVO_QML_SOURCE_DIR "/qmlcomponents/qml/DravoStyle.qml"));
@@ -119,6 +120,49 @@ struct TKeptColour {
     const char *pFile; // below src/
     const char *pLiteral;
     const char *pWhy;
+};
+
+// Reports every colour the scanned sources spell beyond the kept ones, and
+// every kept one no longer there, which leaves the list saying more than the
+// sources do.
+class TColourScan {
+public:
+    template<std::size_t N>
+    TColourScan(const QRegularExpression &colour, const TKeptColour (&kept)[N], const char *pNamedIn)
+        : m_Colour(colour)
+        , m_pNamedIn(pNamedIn)
+    {
+        for (const TKeptColour &keptColour : kept)
+            m_Kept[{ QString::fromLatin1(keptColour.pFile), QString::fromLatin1(keptColour.pLiteral) }] = 0;
+    }
+
+    ~TColourScan()
+    {
+        for (const auto &[fileAndLiteral, count] : m_Kept)
+            EXPECT_GT(count, 0) << fileAndLiteral.first.toStdString() << " no longer holds "
+                                << fileAndLiteral.second.toStdString();
+    }
+
+    void scan(const QString &relative, const QString &text)
+    {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int line = 0; line < lines.size(); ++line) {
+            for (auto match = m_Colour.globalMatch(lines[line]); match.hasNext();) {
+                const QString literal = match.next().captured(0);
+                const auto keptColour = m_Kept.find({ relative, literal });
+                if (keptColour != m_Kept.end())
+                    ++keptColour->second;
+                else
+                    ADD_FAILURE() << relative.toStdString() << ":" << line + 1 << " spells the colour "
+                                  << literal.toStdString() << " instead of naming it in " << m_pNamedIn;
+            }
+        }
+    }
+
+private:
+    QRegularExpression m_Colour;
+    const char *m_pNamedIn;
+    std::map<std::pair<QString, QString>, int> m_Kept;
 };
 
 const TKeptColour KeptColours[] = {
@@ -149,38 +193,15 @@ TEST(DravoStyleTest, NoViewSpellsAColourOfItsOwn)
         "\"(?:white|black|red|green|blue|yellow|grey|gray|orange|gold|silver|cyan|magenta|purple|brown|pink|"
         "lime|navy|maroon|olive|teal|aqua|fuchsia|violet|indigo|(?:dark|light)(?:red|green|blue|grey|gray))"
         "\""));
-    std::map<std::pair<QString, QString>, int> kept;
-    for (const TKeptColour &keptColour : KeptColours)
-        kept[{ QString::fromLatin1(keptColour.pFile), QString::fromLatin1(keptColour.pLiteral) }] = 0;
-
+    TColourScan scan(colour, KeptColours, "DravoStyle");
     const QDir sources(QStringLiteral(DRAVO_QML_SOURCE_DIR));
     QDirIterator files(sources.path(), { QStringLiteral("*.qml"), QStringLiteral("*.js") }, QDir::Files,
         QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        if (QFileInfo(path).fileName() == QLatin1String("DravoStyle.qml"))
-            continue;
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QString relative = sources.relativeFilePath(path);
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        for (int line = 0; line < lines.size(); ++line) {
-            for (auto match = colour.globalMatch(lines[line]); match.hasNext();) {
-                const QString literal = match.next().captured(0);
-                const auto keptColour = kept.find({ relative, literal });
-                if (keptColour != kept.end())
-                    ++keptColour->second;
-                else
-                    ADD_FAILURE() << relative.toStdString() << ":" << line + 1 << " spells the colour "
-                                  << literal.toStdString() << " instead of naming it in DravoStyle";
-            }
-        }
+        if (QFileInfo(path).fileName() != QLatin1String("DravoStyle.qml"))
+            scan.scan(sources.relativeFilePath(path), sourceText(path));
     }
-    // A kept colour that is gone from its file leaves the list saying more
-    // than the views do.
-    for (const auto &[fileAndLiteral, count] : kept)
-        EXPECT_GT(count, 0) << fileAndLiteral.first.toStdString() << " no longer holds "
-                            << fileAndLiteral.second.toStdString();
 }
 
 // The colours the interface's C++ hands on that are no part of the look: an
@@ -209,10 +230,8 @@ TEST(DravoStyleTest, NoCppOfTheInterfaceSpellsAColourOfItsOwn)
         "darkBlue|darkCyan|darkMagenta|darkYellow)\\b"));
     const QRegularExpression interfaceFile(QStringLiteral("(?:^|/)view/|^gamewindow/|^client/"));
     const QString styleHeader = QStringLiteral("shared/style/StyleColours.h");
-    std::map<std::pair<QString, QString>, int> kept;
-    for (const TKeptColour &keptColour : KeptCppColours)
-        kept[{ QString::fromLatin1(keptColour.pFile), QString::fromLatin1(keptColour.pLiteral) }] = 0;
-
+    const QString takesFromTheStyle = QStringLiteral("#include \"%1\"").arg(styleHeader);
+    TColourScan scan(colour, KeptCppColours, "shared/style/StyleColours.h");
     const QDir sources(QStringLiteral(DRAVO_QML_SOURCE_DIR));
     int takingFromTheStyle = 0;
     QDirIterator files(sources.path(), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
@@ -223,29 +242,13 @@ TEST(DravoStyleTest, NoCppOfTheInterfaceSpellsAColourOfItsOwn)
         if (relative == styleHeader)
             continue;
         const QString text = sourceText(path);
-        const bool takesFromTheStyle = text.contains(QStringLiteral("#include \"%1\"").arg(styleHeader));
-        takingFromTheStyle += takesFromTheStyle ? 1 : 0;
-        if (!takesFromTheStyle && !interfaceFile.match(relative).hasMatch())
-            continue;
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (int line = 0; line < lines.size(); ++line) {
-            for (auto match = colour.globalMatch(lines[line]); match.hasNext();) {
-                const QString literal = match.next().captured(0);
-                const auto keptColour = kept.find({ relative, literal });
-                if (keptColour != kept.end())
-                    ++keptColour->second;
-                else
-                    ADD_FAILURE() << relative.toStdString() << ":" << line + 1 << " spells the colour "
-                                  << literal.toStdString() << " instead of naming it in "
-                                  << styleHeader.toStdString();
-            }
-        }
+        const bool takes = text.contains(takesFromTheStyle);
+        takingFromTheStyle += takes ? 1 : 0;
+        if (takes || interfaceFile.match(relative).hasMatch())
+            scan.scan(relative, text);
     }
     EXPECT_GT(takingFromTheStyle, 0) << "no file under " << DRAVO_QML_SOURCE_DIR << " includes "
                                      << styleHeader.toStdString();
-    for (const auto &[fileAndLiteral, count] : kept)
-        EXPECT_GT(count, 0) << fileAndLiteral.first.toStdString() << " no longer holds "
-                            << fileAndLiteral.second.toStdString();
 }
 
 } // namespace

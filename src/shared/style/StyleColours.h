@@ -4,11 +4,12 @@
 
 namespace dravo::shared::style {
 
-// The colours of the look that C++ writes into texts or hands to the window,
-// named for what they show. The views read the same colours through
-// DravoStyle, whose roles of these names are bound to QmlStyleColours, so each
-// is written here and nowhere else. Colours that are data (an outfit's, the
-// world's, a message mode's, the minimap's) come with their data.
+// The colours of the look that C++ writes into texts or hands to QML and the
+// window, named for what they show. Those the views draw as well reach QML
+// through QmlStyleColours, to which DravoStyle binds its roles of the same
+// names, so that each is written here and nowhere else. Colours that are data
+// (an outfit's, the world's, a message mode's, the minimap's) come with their
+// data.
 
 // Links in texts, and the keywords of a non-player character that the chat
 // turns into links.
