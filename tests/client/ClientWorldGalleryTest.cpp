@@ -453,7 +453,7 @@ const std::set<QString> WholeAtTheOpeningSize { "outfit", "social-team-join", "m
     "market-details", "market-own-offers", "market-history", "highscores", "prey", "prey-hunting-tasks",
     "skill-wheel", "skill-wheel-tile", "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion",
     "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen", "forge-conversion", "forge-history",
-    "cyclopedia-items", "cyclopedia-bestiary-race" };
+    "cyclopedia-items", "cyclopedia-bestiary-race", "reward-wall" };
 
 // What the world does when a view asks for it, as a server would by itself.
 const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>> WorldActions {

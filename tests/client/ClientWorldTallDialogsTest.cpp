@@ -47,8 +47,9 @@ const std::vector<TTallDialog> TallDialogs {
     // Its slots standing closer.
     { "preyDialog", { "bar 9", "await preySlotCaption_0 text Rat" }, "preyTabPreyCreatures",
         "preyDialogClose", true },
+    // Its explanation in fewer lines.
     { "rewardWallDialog", { "bar 11", "await rewardWallStreakLength text 1" }, nullptr,
-        "rewardWallCloseButton" },
+        "rewardWallCloseButton", true },
     // Its wheel drawn smaller and its lists in fewer rows.
     { "skillWheelDialog", { "bar 5" }, "skillWheelTab_1", "skillWheelClose", true },
     // Its team list in the room between tabs and buttons.
@@ -271,23 +272,23 @@ TEST_F(ClientWorldTallDialogsTest, AScrolledDialogStandsWholeInALargerWindow)
 {
     enterWithTheWindowAt(LowWindow);
     ASSERT_FALSE(HasFatalFailure());
-    const TTallDialog &rewardWall = tallDialog("rewardWallDialog");
-    open(rewardWall);
+    const TTallDialog &news = tallDialog("newsDialog");
+    open(news);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(scrollTheContentToItsEnd());
     ASSERT_NE(contentScrolledBy().toStdString(), "0");
     ASSERT_TRUE(resize(HighWindow));
 
-    EXPECT_TRUE(standsOverTheMap(rewardWall.dialog));
+    EXPECT_TRUE(standsOverTheMap(news.dialog));
     EXPECT_TRUE(waitUntil([&] {
-        return property(QStringLiteral("rewardWallDialog height")) ==
-            property(QStringLiteral("rewardWallDialog layoutHeight"));
-    })) << property(QStringLiteral("rewardWallDialog height")).toStdString();
+        return property(QStringLiteral("newsDialog height")) ==
+            property(QStringLiteral("newsDialog layoutHeight"));
+    })) << property(QStringLiteral("newsDialog height")).toStdString();
     // No scroll bar shows.
     EXPECT_NE(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true");
     EXPECT_EQ(contentScrolledBy().toStdString(), "0");
-    EXPECT_TRUE(liesWithin(itemRect(QStringLiteral("rewardWallStreakCaption")), shownContent()));
-    closeWith(rewardWall);
+    EXPECT_TRUE(liesWithin(itemRect(QStringLiteral("newsEntryList")), shownContent()));
+    closeWith(news);
 }
 
 } // namespace
