@@ -122,6 +122,8 @@ public:
     // The character gets premium time at once, as after buying it: the world
     // tells the client its premium state and nothing else.
     void grantPremium(quint32 premiumUntil);
+    // Her premium time ends at once; the world tells the client as above.
+    void endPremium();
     // The character's level, with the experience of just having reached it,
     // as the client, the highscores and the cyclopedia learn it from the
     // next entering of the world (TScriptedWorldHighscores.cpp).
