@@ -291,4 +291,44 @@ TEST_F(ClientWorldTallDialogsTest, AScrolledDialogStandsWholeInALargerWindow)
     closeWith(news);
 }
 
+// The wall the world shows her as she enters with today's reward waiting
+// stands whole over the map of the window the client opens at, its streak,
+// today's reward, the premium line and its Close in sight without
+// scrolling; so does a free player's, a row taller with its offer of
+// premium time, opened by the bar.
+TEST_F(ClientWorldTallDialogsTest, TheRewardWallShownAtTheLoginStandsWholeForAPremiumAndAFreePlayer)
+{
+    m_world.setRewardWallAtEntering(true);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const TTallDialog &rewardWall = tallDialog("rewardWallDialog");
+    ASSERT_TRUE(waitUntil([&] { return shown(QLatin1String(rewardWall.dialog)); })) << m_output.toStdString();
+    for (const bool premium : { true, false }) {
+        SCOPED_TRACE(premium ? "premium" : "free");
+        if (!premium) {
+            m_world.endPremium();
+            showEveryButtonOfTheBar();
+            ASSERT_FALSE(HasFatalFailure());
+            open(rewardWall);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("rewardWallPremiumButton visible")) ==
+                QLatin1String(premium ? "false" : "true");
+        }));
+        EXPECT_TRUE(standsOverTheMap(rewardWall.dialog));
+        EXPECT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("dialogContentScroller@0 scrolls")) == QLatin1String("false");
+        })) << "the wall scrolls";
+        const QRectF content = shownContent();
+        for (const char *piece : { "rewardWallStreakTile", "rewardWallStreakState", "rewardWallReward_1",
+                 "rewardWallRewardState_1", "rewardWallPremiumText", "rewardWallExplanation" })
+            EXPECT_TRUE(liesWithin(itemRect(QLatin1String(piece)), content))
+                << piece << " at " << rectText(itemRect(QLatin1String(piece))) << " in " << rectText(content);
+        expectTheFrameInSight(rewardWall);
+        closeWith(rewardWall);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
 } // namespace

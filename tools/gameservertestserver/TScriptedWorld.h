@@ -69,6 +69,9 @@ public:
     // The map around the character is sent at login, without the pending
     // state that lets the client ask to enter the world.
     void setEnterWorldAtLogin(bool enterAtLogin);
+    // A character whose daily reward waits is shown the reward wall as she
+    // enters the world, before she asks for it.
+    void setRewardWallAtEntering(bool shown) { m_RewardWallAtEntering = shown; }
     // Pings go unanswered, as from a server that hangs after the login.
     void setSilent(bool silent);
     // The next login is refused with this reason, as a full world refuses
@@ -1225,6 +1228,7 @@ private:
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
     bool m_EnterWorldAtLogin = false;
+    bool m_RewardWallAtEntering = false;
     bool m_Silent = false;
     std::optional<QByteArray> m_HeldMessages;
 
