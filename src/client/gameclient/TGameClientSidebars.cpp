@@ -80,7 +80,7 @@ void TGameClient::createSidebars()
     addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<trade::TPlayerTradeWidgetCollection>(m_pSidebarManager, m_pDialogPlaceholderItem));
     cyclopedia::addAnalyticsSidebarWidgets(
-        *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
+        *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper, m_pPlayerFileWriter);
     bossbestiary::addTrackerSidebarWidgets(*m_pSidebarWidgetsManager, m_pEventFilterManager);
     questlog::addQuestTrackerSidebarWidget(*m_pSidebarWidgetsManager);
     prey::addPreySidebarWidget(*m_pSidebarWidgetsManager);
