@@ -195,6 +195,8 @@ private:
     // Queues the save of the options as they are now, unless the file will
     // hold them anyway.
     void queueSave(EFailureReport failure);
+    // The options file's path, found without touching the disk.
+    QString optionsFilePath() const;
     void onSaved(const QJsonDocument &document, const QString &error, bool keepFailed,
         const QString &keptPath, const QString &loadingErrorText, EFailureReport failure);
     template<typename T>
