@@ -22,7 +22,7 @@ void TGameClient::createOptionsMenuDialog()
             m_pSpellInfoStorage, m_pMinimapTileDiskIO, m_pMinimapTileStorage, m_pEventFilterManager);
     connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pOptionsMenuDialog.get());
     m_pAboutDialog = std::make_shared<TAboutDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,
-        m_pDravoFileSystemHelper, QCoreApplication::applicationVersion(), QString());
+        m_pDravoFileSystemHelper, QCoreApplication::applicationVersion(), QString(), m_pPlayerFileWriter);
     connect(m_pOptionsMenuDialog.get(), &options::TOptionsMenuDialogController::aboutDialogRequested,
         m_pAboutDialog.get(), &TAboutDialogController::showDialog);
     connect(m_pAboutDialog.get(), &TAboutDialogController::publishGameAction,
