@@ -659,6 +659,18 @@ void TClientOptions::saveToJsonFile()
     queueSave(EFailureReport::Signal);
 }
 
+void TClientOptions::saveToJsonFileAndTell(std::function<void(const QString &failure)> told)
+{
+    queueSave(EFailureReport::Caller);
+    const auto tell = [this, told] { told(m_lastSaveFailed ? m_lastSaveError : QString()); };
+    if (!m_pWriter) {
+        tell();
+        return;
+    }
+    // After the save: the writer gives its answers in order.
+    m_pWriter->run([tell]() -> std::function<void()> { return tell; }, this);
+}
+
 QString TClientOptions::optionsFilePath() const
 {
     // Without the disk: the folder is made where the file is written.

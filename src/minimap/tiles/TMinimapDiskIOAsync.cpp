@@ -265,4 +265,10 @@ void TMinimapDiskIOAsync::waitUntilIdle()
     m_pWriter->waitUntilIdle();
 }
 
+void TMinimapDiskIOAsync::whenIdle(std::function<void()> then)
+{
+    // The writer runs its jobs in order and gives their answers in order.
+    m_pWriter->run([then]() -> std::function<void()> { return then; }, this);
+}
+
 } // namespace dravo::minimap
