@@ -188,8 +188,7 @@ void TGameClient::createGameActionDialogs()
         m_pQmlEngine, m_pDialogPlaceholderItem, m_pMinimapMarkerStorage);
     m_pStashDialog = std::make_shared<container::TStashDialogController>(m_pQmlEngine,
         m_pDialogPlaceholderItem, m_pMouseInputToGameActionMapper, m_pAppearancesManager, m_pTraderStorage,
-        m_pClientOptions,
-        container::TWorldTraderNames::fromSettings(*m_pDravoFileSystemHelper->createConfigurationSettings()));
+        m_pClientOptions, container::TWorldTraderNames::fromSettings(*m_pConfig->getSettings()));
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pSelectObjectAmountDialog.get(),
         &container::TSelectObjectAmountDialogController::publishGameAction, pRouter,
