@@ -500,8 +500,22 @@ void TOptionsMenuDialogController::showCompendium()
 
 void TOptionsMenuDialogController::openScreenshotDirectory()
 {
-    if (m_pFileSystemHelper)
-        m_pFileSystemHelper->openDirectoryInDesktop(m_pFileSystemHelper->getScreenshotsDirectory());
+    if (!m_pFileSystemHelper)
+        return;
+    // The folder is made on the writer, should it not stand yet; the desktop
+    // is asked on the GUI thread.
+    m_pWriter->run(
+        [pFiles = m_pFileSystemHelper]() -> std::function<void()> {
+            try {
+                return [pFiles, directory = pFiles->getScreenshotsDirectory()] {
+                    pFiles->openDirectoryInDesktop(directory);
+                };
+            } catch (const std::runtime_error &error) {
+                qCWarning(lcOptionsMenu).noquote() << error.what();
+                return {};
+            }
+        },
+        this);
 }
 
 void TOptionsMenuDialogController::awaitMinimapSaves()
