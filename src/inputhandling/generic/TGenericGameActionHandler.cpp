@@ -371,8 +371,9 @@ void TGenericGameActionHandler::saveFile(
     const QString &fileName, std::function<void(const QString &path)> write)
 {
     m_pWriter->writeRequestedFile(
-        [userDirectory = m_userDirectory, fileName, write = std::move(write)] {
-            const QString path = resolveSavePath(userDirectory, fileName);
+        // The folder by its path: a QDir shared with this thread fills its caches on use.
+        [userDirectory = m_userDirectory.path(), fileName, write = std::move(write)] {
+            const QString path = resolveSavePath(QDir(userDirectory), fileName);
             write(path);
             return path;
         },
