@@ -61,6 +61,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/style/StyleColours.h"
 #include "systemsurvey/TFrameRateTracking.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "tutorial/view/TTutorialOverlayController.h"
@@ -89,7 +90,7 @@ namespace {
 constexpr int FrameDurationSamples = 10;
 
 // Status line and message colour of warnings about the installation.
-const QColor InstallationWarningColor(248, 96, 96);
+const QColor InstallationWarningColor(shared::style::ErrorMessageColor);
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/filesystemhelper/TPlayerFileWriter.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 
@@ -66,7 +67,7 @@ QString withoutSeparators(QString fileName)
 }
 
 // The white of the system messages in the server log.
-constexpr QRgb ExportMessageColor = 0xF0F0F0;
+constexpr QRgb ExportMessageColor = shared::style::MessageColor;
 
 } // namespace
 
