@@ -811,15 +811,29 @@ bool TGameClient::startLauncherToPatch()
 
 void TGameClient::prepareCrashReport()
 {
-    const QString dumpPath = m_pDravoFileSystemHelper->getOldestCrashDumpFilePath();
-    if (dumpPath.isEmpty())
-        return;
-    m_pCrashReportData = ::shared::TCrashReportData::fromAnnotationFile(
-        m_pDravoFileSystemHelper->readCrashDumpAnnotations(dumpPath));
-    const QString sessionPath = m_pDravoFileSystemHelper->getCrashDumpDirectory().filePath(
-        m_pDravoFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
+    // The crash-dump folder is looked through on the writer; the dialog is
+    // shown once a dump was found.
+    m_pPlayerFileWriter->run(
+        [this, pFiles = m_pDravoFileSystemHelper]() -> std::function<void()> {
+            const QString dumpPath = pFiles->getOldestCrashDumpFilePath();
+            if (dumpPath.isEmpty())
+                return {};
+            const QByteArray annotations = pFiles->readCrashDumpAnnotations(dumpPath);
+            const QString sessionPath =
+                pFiles->getCrashDumpDirectory().filePath(pFiles->getCrashDumpSessionFileName(dumpPath));
+            return [this, dumpPath, annotations, sessionPath] {
+                offerCrashReport(dumpPath, annotations, sessionPath);
+            };
+        },
+        this);
+}
+
+void TGameClient::offerCrashReport(
+    const QString &dumpPath, const QByteArray &annotations, const QString &sessionPath)
+{
+    m_pCrashReportData = ::shared::TCrashReportData::fromAnnotationFile(annotations);
     m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(
-        m_pDravoFileSystemHelper, dumpPath, sessionPath, m_pCrashReportData);
+        m_pDravoFileSystemHelper, dumpPath, sessionPath, m_pCrashReportData, m_pPlayerFileWriter);
     if (m_pCrashReportDialogController)
         m_pCrashReportDialogController->showDialog(m_pCrashReportData);
 }
