@@ -322,6 +322,10 @@ const std::vector<TGalleryView> AroundTheVillageViews {
         "", {} },
     { "reward-pick-items", { "click rewardWallReward_1 30 30", "await pickItemsOkButton visible true" }, "",
         { "click pickItemsCloseButton 5 5", "click rewardWallCloseButton 5 5" } },
+    // Without premium time the wall offers it, a row taller.
+    { "reward-wall-free",
+        { "world end-premium", "bar buttonBarButton11", "await rewardWallPremiumButton visible true" }, "",
+        { "click rewardWallCloseButton 5 5", "world grant-premium" } },
     { "npc-trade",
         { "goto 32030 32023", "type chatInput hi", "key Return", "await chatTab2 text NPCs",
             "click chatTab2 10 5", "type chatInput trade", "key Return",
@@ -453,7 +457,7 @@ const std::set<QString> WholeAtTheOpeningSize { "outfit", "social-team-join", "m
     "market-details", "market-own-offers", "market-history", "highscores", "prey", "prey-hunting-tasks",
     "skill-wheel", "skill-wheel-tile", "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion",
     "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen", "forge-conversion", "forge-history",
-    "cyclopedia-items", "cyclopedia-bestiary-race" };
+    "cyclopedia-items", "cyclopedia-bestiary-race", "reward-wall", "reward-wall-free" };
 
 // What the world does when a view asks for it, as a server would by itself.
 const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>> WorldActions {
@@ -461,6 +465,12 @@ const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>
     { "inspect-self", [](dravo::testserver::TScriptedWorld &world) { world.showPlayerInspection(); } },
     // The player's own team, listed with its applicants.
     { "list-own-team", [](dravo::testserver::TScriptedWorld &world) { world.listOwnTeam(); } },
+    // Her premium time ends, and comes back as the demonstration gives it.
+    { "end-premium", [](dravo::testserver::TScriptedWorld &world) { world.endPremium(); } },
+    { "grant-premium",
+        [](dravo::testserver::TScriptedWorld &world) {
+            world.grantPremium(static_cast<quint32>(logintest::demonstration::premiumUntil()));
+        } },
 };
 
 class ClientWorldGalleryTest : public clienttest::ClientDemoFixture {
