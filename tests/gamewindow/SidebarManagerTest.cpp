@@ -31,6 +31,15 @@ protected:
         QMetaObject::invokeMethod(pWidget->widgetQuickItem(), "applyInitialContentHeight");
         return pWidget;
     }
+    // Below the widgets there, one of 500 pixels of content that keeps its
+    // whole height while they shrink for it, as a container window opens.
+    std::unique_ptr<TTestSidebarWidget> addOneOpeningWhole()
+    {
+        auto pWidget = makeWidget(500, 38);
+        pWidget->widgetQuickItem()->setProperty("openingHeight", 519);
+        m_pManager->addWidgetToSidebar(0, pWidget.get());
+        return pWidget;
+    }
     std::vector<TSidebarID> openIds() const
     {
         std::vector<TSidebarID> ids;
@@ -444,9 +453,7 @@ TEST_F(SidebarManagerTest, ASqueezedWidgetHoldingMoreTakesNoRoomFromTheOneItShra
     m_pManager->addWidgetToSidebar(0, pWidget.get());
     QQuickItem *pItem = pWidget->widgetQuickItem();
     EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 119);
-    auto pBelow = makeWidget(500, 38);
-    pBelow->widgetQuickItem()->setProperty("openingHeight", 519);
-    m_pManager->addWidgetToSidebar(0, pBelow.get());
+    const auto pBelow = addOneOpeningWhole();
     QQuickItem *pBelowItem = pBelow->widgetQuickItem();
     EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 81);
     EXPECT_EVENTUALLY_EQ(pBelowItem->property("currentHeight").toInt(), 519);
@@ -469,9 +476,7 @@ TEST_F(SidebarManagerTest, AWidgetGivenTheSizeItKeepsStandsWhereItsSidebarHasIt)
     m_pManager->addWidgetToSidebar(0, pWidget.get());
     QQuickItem *pItem = pWidget->widgetQuickItem();
     EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 319);
-    auto pBelow = makeWidget(500, 38);
-    pBelow->widgetQuickItem()->setProperty("openingHeight", 519);
-    m_pManager->addWidgetToSidebar(0, pBelow.get());
+    const auto pBelow = addOneOpeningWhole();
     QQuickItem *pBelowItem = pBelow->widgetQuickItem();
     EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), 81);
 
