@@ -157,8 +157,9 @@ TEST_F(ContainerWindowTest, WindowsOfTheRampUpArePlacedAfterItAndVanishedOnesAre
 // A stored layout places a window while the character logs in, before the
 // server sends the container: it stands at an empty one's height, and the
 // first contents give it the height they need, as a window placed with them
-// has. A height the player gave it meanwhile, or a stored one, holds; later
-// contents leave the height alone.
+// has. A height the player gave it meanwhile, or a stored one, holds, the
+// stored one once there are contents to fill it: empty, the window stands
+// as high as an empty one. Later contents leave the height alone.
 TEST_F(ContainerWindowTest, AWindowPlacedBeforeItsContainerTakesTheHeightOfTheFirstContents)
 {
     constexpr int Empty = 66; // a row of slots whole between its margins, and the frame
@@ -171,7 +172,7 @@ TEST_F(ContainerWindowTest, AWindowPlacedBeforeItsContainerTakesTheHeightOfTheFi
     };
     const TCase cases[] = {
         { "nothing stored", std::nullopt, false, Empty, TwoRows },
-        { "a stored height", dravo::config::TSidebarWidgetBaseOptions { 120, true }, false, 139, 139 },
+        { "a stored height", dravo::config::TSidebarWidgetBaseOptions { 120, true }, false, Empty, 139 },
         { "resized by the player", std::nullopt, true, Empty, 90 },
     };
     std::uint8_t id = 0;
