@@ -10,8 +10,9 @@
 // as it stands, no control captioned by a bare number, every list and page
 // shown from its start, nothing that scrolls cut off against a control or
 // the caption, as if it went on under them, no control laid over a list,
-// a scroll bar on every list that holds more than it shows, no dialog over
-// the chat or the action bars, and,
+// a scroll bar on every list that holds more than it shows, the lists a
+// player reads (the wheel's summaries) showing at least their first rows
+// whole, no dialog over the chat or the action bars, and,
 // with every widget open, each showing its first rows whole and a scroll
 // bar where it holds more than it shows. No sidebar closes a widget for
 // room that would have stood beside the others squeezed to their first rows.
@@ -54,11 +55,15 @@ namespace {
 // "sidebars" adds every sidebar the window leaves room for, with the button
 // beside the map.
 // A new dialog is one line here.
+// A view's lists that the player reads, each with the rows it shows at
+// least from its start (all of a shorter list) at the options the client
+// starts with: a summary one row high says nearly nothing.
 struct TGalleryView {
     QString name;
     QStringList opening;
     QString checked;
     QStringList closing;
+    std::vector<std::pair<QString, int>> leastRows = {};
 };
 
 // The options dialog's pages of the full menu after its first, in the
@@ -136,6 +141,11 @@ std::vector<TGalleryView> socialViews()
 
 // The button bar with every button shown, then, beside the village's first
 // locker, east of it, the views a player opens there.
+// The wheel's four summaries: all of the small and the large perks' rows,
+// the first of the others.
+const std::vector<std::pair<QString, int>> WheelSummaryRows { { "skillWheelSmallSummary", 4 },
+    { "skillWheelMediumSummary", 2 }, { "skillWheelVesselsSummary", 1 }, { "skillWheelLargeSummary", 5 } };
+
 const std::vector<TGalleryView> VillageViews {
     { "button-bar", { "unfold", "await buttonBarButton5 visible true" }, "buttonBarPanel", {} },
     // The dialogs of an empty button of the first action bar, from its menu;
@@ -262,16 +272,18 @@ const std::vector<TGalleryView> VillageViews {
         { "click inspectPlayerCloseButton 5 5" } },
     // The own wheel from the bar; the first wheel becomes the default preset.
     { "skill-wheel", { "bar buttonBarButton5", "await skillWheelDialog visible true" }, "skillWheelDialog",
-        {} },
+        {}, WheelSummaryRows },
     { "skill-wheel-tile", { "click skillWheelTile_13 5 5", "await skillWheelTilePoints text 75 / 75" },
-        "skillWheelDialog", {} },
+        "skillWheelDialog", {}, WheelSummaryRows },
     // The top-left vessel, which holds the world's greater gem, in the middle of its corner's socket.
     { "skill-wheel-vessel",
         { "click skillWheelCorner_0 37 37", "await skillWheelVesselGemName text Greater Gem" },
-        "skillWheelDialog", {} },
+        "skillWheelDialog", {}, WheelSummaryRows },
     { "skill-wheel-full-summary",
         { "click skillWheelShowFullSummary 5 5", "await skillWheelFullSummary visible true" },
-        "skillWheelDialog", { "click skillWheelShowFullSummary 5 5" } },
+        "skillWheelDialog", { "click skillWheelSummaryTab 5 5" }, { { "skillWheelFullSummary", 10 } } },
+    { "skill-wheel-presets", { "click skillWheelPresetsTab 5 5", "await skillWheelPresets visible true" },
+        "skillWheelDialog", {} },
     { "skill-wheel-new-preset",
         { "click skillWheelPresetNew 5 5", "await skillWheelPresetDialog visible true" },
         "skillWheelPresetDialog", { "click skillWheelPresetCancel 5 5" } },
@@ -379,8 +391,8 @@ const std::vector<TRoomOptions> RoomOptions {
         false,
         { "outfit", "market", "market-offers", "market-details", "market-own-offers", "market-history",
             "social-team-join", "highscores", "prey", "prey-hunting-tasks", "skill-wheel", "skill-wheel-tile",
-            "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion", "forge-fusion-chosen",
-            "forge-transfer", "forge-transfer-chosen" } },
+            "skill-wheel-vessel", "skill-wheel-full-summary", "skill-wheel-presets", "forge-fusion",
+            "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen" } },
     { "three-bottom-bars-and-sidebars", { "options_showBottomActionBar2", "options_showBottomActionBar3" },
         true, {} },
 };
@@ -451,9 +463,9 @@ const std::vector<QSize> GallerySizes { { 1600, 1000 }, { 1280, 800 } };
 // does not think of scrolling it.
 const std::set<QString> WholeAtTheOpeningSize { "outfit", "social-team-join", "market", "market-offers",
     "market-details", "market-own-offers", "market-history", "highscores", "prey", "prey-hunting-tasks",
-    "skill-wheel", "skill-wheel-tile", "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion",
-    "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen", "forge-conversion", "forge-history",
-    "cyclopedia-items", "cyclopedia-bestiary-race" };
+    "skill-wheel", "skill-wheel-tile", "skill-wheel-vessel", "skill-wheel-full-summary",
+    "skill-wheel-presets", "forge-fusion", "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen",
+    "forge-conversion", "forge-history", "cyclopedia-items", "cyclopedia-bestiary-race" };
 
 // What the world does when a view asks for it, as a server would by itself.
 const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>> WorldActions {
@@ -618,6 +630,16 @@ protected:
         EXPECT_EQ(closed.toStdString(), "none") << "in " << view.name.toStdString();
     }
 
+    void expectTheLeadingRows(const TGalleryView &view, const QSize &size)
+    {
+        for (const auto &[list, rows] : view.leastRows) {
+            QString shortOf;
+            EXPECT_TRUE(waitUntil([&] { return (shortOf = shortOfLeadingRows(list, rows)).isEmpty(); }))
+                << view.name.toStdString() << " at " << size.width() << "x" << size.height() << ": "
+                << shortOf.toStdString();
+        }
+    }
+
     void checkAtBothSizes(const TGalleryView &view)
     {
         for (const QSize &size : GallerySizes) {
@@ -627,6 +649,9 @@ protected:
             EXPECT_TRUE(findings.isEmpty())
                 << view.name.toStdString() << " at " << size.width() << "x" << size.height() << ":\n"
                 << findings.join(QLatin1Char('\n')).toStdString();
+            // Where the player's options take room, the lists give up rows.
+            if (m_RoomOptions.isEmpty())
+                expectTheLeadingRows(view, size);
             screenshot(
                 QStringLiteral("%1%2-%3x%4")
                     .arg(m_RoomOptions.isEmpty() ? QString() : m_RoomOptions + QLatin1Char('-'), view.name)
