@@ -94,7 +94,9 @@ Item {
 
                 // Clear of the bar, which stays while the panes hold more.
                 width: panes.width - panesBar.room
-                spacing: 6
+                // Narrow: with nothing chosen the panes show all they hold in
+                // the least height the page is laid out in.
+                spacing: DravoStyle.marginNarrow
 
                 SkillWheelTileInformation {
                     Layout.fillWidth: true
