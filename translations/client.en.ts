@@ -5063,7 +5063,7 @@ Server time: %2</translation>
     </message>
     <message id="exaltation_forge_fusion_select_item_hover_text">
         <source>exaltation_forge_fusion_select_item_hover_text</source>
-        <translation>Click the item to fuse. The fusion raises it to the next tier if it succeeds.</translation>
+        <translation>Click the item to fuse. A fusion raises it to the next tier: a regular one if it succeeds, a convergence fusion always.</translation>
     </message>
     <message id="exaltation_forge_fusion_resource_item_hover_text">
         <source>exaltation_forge_fusion_resource_item_hover_text</source>

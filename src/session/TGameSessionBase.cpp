@@ -586,7 +586,7 @@ void TGameSessionBase::createGameActionHandlers()
         "m_pVipWidgetGameActionProvider", m_pVipStorage, m_pLocateOptionsStorage);
     m_pGenericGameActionHandler = make<input::TGenericGameActionHandler>("m_pGenericGameActionHandler",
         m_pContainerStorage, std::make_shared<protocol::TGameActionContextHelper>(), m_pClientOptions,
-        m_pCharacterConfigurationManager, m_pFileSystemHelper);
+        m_pCharacterConfigurationManager, m_pFileSystemHelper, QDir::home(), m_pPlayerFileWriter);
     m_pCreaturesGameActionHandler =
         make<creatures::TCreaturesGameActionHandler>("m_pCreaturesGameActionHandler", m_pCreatureStorage,
             m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);

@@ -65,6 +65,7 @@ public:
     {
     }
     void waitUntilIdle() override { }
+    void whenIdle(std::function<void()> then) override { then(); }
 
     std::vector<dravo::minimap::TMinimapTileID> requests;
 };

@@ -6,9 +6,12 @@
 #include "input/gameactions/GameActionType.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -16,14 +19,22 @@ namespace {
 
 using dravo::client::TAboutDialogController;
 
-// Licence texts as a test sets them, without an installation's licence files.
+// Licence texts as a test sets them, without an installation's licence
+// files, read on the thread it notes.
 class TLicenceFiles : public dravo::shared::TDravoFileSystemHelper {
 public:
     TLicenceFiles()
         : TDravoFileSystemHelper(QDir(QDir::tempPath()), std::make_shared<::shared::TFileSystemHelper>())
     {
     }
-    QString getAllLicenseTexts() const override { return QStringLiteral("Library A\n\nLibrary B"); }
+    QString getAllLicenseTexts() const override
+    {
+        m_pReadOn = QThread::currentThread();
+        return QStringLiteral("Library A\n\nLibrary B");
+    }
+
+    // Written by the reader, looked at once it is done.
+    mutable QThread *m_pReadOn = nullptr;
 };
 
 TEST(AboutDialog, NamesItsVersionWithTheBuildAndTheOperatingSystemsItKnows)
@@ -46,15 +57,20 @@ TEST(AboutDialog, NamesItsVersionWithTheBuildAndTheOperatingSystemsItKnows)
 
 TEST(AboutDialog, OpensTheWebPageAndShowsTheLicencesReadOnly)
 {
-    TAboutDialogController about(
-        nullptr, nullptr, std::make_shared<TLicenceFiles>(), QStringLiteral("13.40"), QString());
+    const auto pFiles = std::make_shared<TLicenceFiles>();
+    const auto pWriter = std::make_shared<::shared::TPlayerFileWriter>();
+    TAboutDialogController about(nullptr, nullptr, pFiles, QStringLiteral("13.40"), QString(), pWriter);
     QSignalSpy published(&about, &TAboutDialogController::publishGameAction);
     about.requestOpenWebsite();
     ASSERT_EQ(published.size(), 1);
     EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
         dravo::input::EGameActionType::OpenGamePage);
 
+    // The licence folder is listed and read off the GUI thread.
     about.requestShowLicensesDialog();
+    pWriter->waitUntilIdle();
+    EXPECT_NE(pFiles->m_pReadOn, nullptr);
+    EXPECT_NE(pFiles->m_pReadOn, QCoreApplication::instance()->thread());
     EXPECT_EQ(about.licensesDialog().data().editText(), QStringLiteral("Library A\n\nLibrary B"));
     EXPECT_FALSE(about.licensesDialog().data().showReportButton());
 }

@@ -489,6 +489,12 @@ TEST_F(ClientWorldChatTest, LinesTypedWhileTheServerLogIsChosenAreSaidAloud)
     ASSERT_EQ(runDriverCommand(QStringLiteral("property chatModeButton text")), QStringLiteral("off"));
     EXPECT_EQ(runDriverCommand(QStringLiteral("check chatModeButton")), QStringLiteral("ok"))
         << "its text whole";
+    // Its short caption is named in full under the pointer.
+    int moves = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        runDriverCommand(QStringLiteral("move chatModeButton %1 5").arg(5 + moves++ % 2));
+        return shownTooltip().text == QLatin1String("Chat off");
+    })) << shownTooltip().text.toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("keys bye")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));

@@ -159,9 +159,10 @@ TEST_F(ClientWorldDemoTest, TheStartScreenTellsTheHintTodaysEventTheLiveNumbersA
             .contains(QLatin1String("Harvest Fair: / Stalls in the village square"));
     })) << texts(QStringLiteral("textTooltip")).toStdString();
     // The players online are the world's own, not a number of a crowded world.
-    const QString online = QStringLiteral("|Players online:|%1|").arg(m_world.playersOnline());
-    for (const QString &told : { online, QStringLiteral("|Twitch:|3 streams, 41 viewers|"),
-             QStringLiteral("|Boosted creature:|Rat|"), QStringLiteral("|Boosted boss:|The Old Warden") }) {
+    const QStringList toldLines { QStringLiteral("|Players online:|%1|").arg(m_world.playersOnline()),
+        QStringLiteral("|Twitch:|3 streams, 41 viewers|"), QStringLiteral("|Boosted creature:|Rat|"),
+        QStringLiteral("|Boosted boss:|The Old Warden") };
+    for (const QString &told : toldLines) {
         EXPECT_TRUE(waitUntil([&] { return texts(information).contains(told); }))
             << told.toStdString() << " in " << texts(information).toStdString();
     }
@@ -192,7 +193,9 @@ TEST_F(ClientWorldDemoTest, TheStartScreenTellsTheHintTodaysEventTheLiveNumbersA
     ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
     EXPECT_FALSE(shown(hint));
     EXPECT_FALSE(shown(information));
-    EXPECT_FALSE(texts(QStringLiteral("placeholder")).contains(QLatin1String("Sewer Rat")));
+    const QString gameScreen = texts(QStringLiteral("placeholder"));
+    for (const QString &told : toldLines)
+        EXPECT_FALSE(gameScreen.contains(told)) << told.toStdString() << " in " << gameScreen.toStdString();
 }
 
 // The hint's link stands out from its text in the colour links have, with no

@@ -416,6 +416,11 @@ TEST_F(ClientWorldDemoForgeTest, AConvergenceFusionConsumesTheOneObjectItsGroupO
         }
         return !swordSlot.isEmpty();
     })) << texts(QStringLiteral("exaltationForgeFusionPage")).toStdString();
+    // The pointer on it explains a fusion that cannot fail here.
+    EXPECT_TRUE(helpExplains(swordSlot, QStringLiteral("exaltationForgeFusionHelp"),
+        QStringLiteral("Click the item to fuse. A fusion raises it to the next tier: a regular one if it "
+                       "succeeds, a convergence fusion always.")))
+        << property(QStringLiteral("exaltationForgeFusionHelp text")).toStdString();
     ASSERT_TRUE(ok(QStringLiteral("click %1 16 16").arg(swordSlot)));
     ASSERT_TRUE(waitUntil([&] {
         return property(QStringLiteral("exaltationForgeFusionButton enabled")) == "true";
@@ -470,7 +475,8 @@ TEST_F(ClientWorldDemoForgeTest, ThePagesTellWhatTheForgeMakesOfWhatSheCarriesAn
     EXPECT_TRUE(shown(QStringLiteral("exaltationForgeFusionResultUnknown")));
     EXPECT_TRUE(helpExplains(QStringLiteral("exaltationForgeFusionObjects_0"),
         QStringLiteral("exaltationForgeFusionHelp"),
-        QStringLiteral("Click the item to fuse. The fusion raises it to the next tier if it succeeds.")))
+        QStringLiteral("Click the item to fuse. A fusion raises it to the next tier: a regular one if it "
+                       "succeeds, a convergence fusion always.")))
         << property(QStringLiteral("exaltationForgeFusionHelp text")).toStdString();
 
     ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeFusionObjects_0 16 16")));

@@ -55,14 +55,14 @@ namespace {
 // "sidebars" adds every sidebar the window leaves room for, with the button
 // beside the map.
 // A new dialog is one line here.
-// A view's lists that the player reads, each with the rows it shows at
-// least from its start (all of a shorter list) at the options the client
-// starts with: a summary one row high says nearly nothing.
 struct TGalleryView {
     QString name;
     QStringList opening;
     QString checked;
     QStringList closing;
+    // The lists the player reads, each with the rows it shows at least from
+    // its start (all of a shorter list) at the options the client starts
+    // with: a summary one row high says nearly nothing.
     std::vector<std::pair<QString, int>> leastRows = {};
 };
 
@@ -139,13 +139,13 @@ std::vector<TGalleryView> socialViews()
     return views;
 }
 
-// The button bar with every button shown, then, beside the village's first
-// locker, east of it, the views a player opens there.
 // The wheel's four summaries: all of the small and the large perks' rows,
 // the first of the others.
 const std::vector<std::pair<QString, int>> WheelSummaryRows { { "skillWheelSmallSummary", 4 },
     { "skillWheelMediumSummary", 2 }, { "skillWheelVesselsSummary", 1 }, { "skillWheelLargeSummary", 5 } };
 
+// The button bar with every button shown, then, beside the village's first
+// locker, east of it, the views a player opens there.
 const std::vector<TGalleryView> VillageViews {
     { "button-bar", { "unfold", "await buttonBarButton5 visible true" }, "buttonBarPanel", {} },
     // The dialogs of an empty button of the first action bar, from its menu;
@@ -334,6 +334,10 @@ const std::vector<TGalleryView> AroundTheVillageViews {
         "", {} },
     { "reward-pick-items", { "click rewardWallReward_1 30 30", "await pickItemsOkButton visible true" }, "",
         { "click pickItemsCloseButton 5 5", "click rewardWallCloseButton 5 5" } },
+    // Without premium time the wall offers it, a row taller.
+    { "reward-wall-free",
+        { "world end-premium", "bar buttonBarButton11", "await rewardWallPremiumButton visible true" }, "",
+        { "click rewardWallCloseButton 5 5", "world grant-premium" } },
     { "npc-trade",
         { "goto 32030 32023", "type chatInput hi", "key Return", "await chatTab2 text NPCs",
             "click chatTab2 10 5", "type chatInput trade", "key Return",
@@ -465,7 +469,8 @@ const std::set<QString> WholeAtTheOpeningSize { "outfit", "social-team-join", "m
     "market-details", "market-own-offers", "market-history", "highscores", "prey", "prey-hunting-tasks",
     "skill-wheel", "skill-wheel-tile", "skill-wheel-vessel", "skill-wheel-full-summary",
     "skill-wheel-presets", "forge-fusion", "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen",
-    "forge-conversion", "forge-history", "cyclopedia-items", "cyclopedia-bestiary-race" };
+    "forge-conversion", "forge-history", "cyclopedia-items", "cyclopedia-bestiary-race", "reward-wall",
+    "reward-wall-free" };
 
 // What the world does when a view asks for it, as a server would by itself.
 const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>> WorldActions {
@@ -473,6 +478,12 @@ const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>
     { "inspect-self", [](dravo::testserver::TScriptedWorld &world) { world.showPlayerInspection(); } },
     // The player's own team, listed with its applicants.
     { "list-own-team", [](dravo::testserver::TScriptedWorld &world) { world.listOwnTeam(); } },
+    // Her premium time ends, and comes back as the demonstration gives it.
+    { "end-premium", [](dravo::testserver::TScriptedWorld &world) { world.endPremium(); } },
+    { "grant-premium",
+        [](dravo::testserver::TScriptedWorld &world) {
+            world.grantPremium(static_cast<quint32>(logintest::demonstration::premiumUntil()));
+        } },
 };
 
 class ClientWorldGalleryTest : public clienttest::ClientDemoFixture {

@@ -168,6 +168,12 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
         << texts(QStringLiteral("marketSellOffersRows")).toStdString();
     EXPECT_TRUE(texts(QStringLiteral("marketBuyOffersRows")).startsWith(QStringLiteral("Greta|5|10|50|")))
         << texts(QStringLiteral("marketBuyOffersRows")).toStdString();
+    // The details as the world describes the paw, its description ended by one stop.
+    const auto description = [this] {
+        return property(QStringLiteral("marketDetailsText text")).section(QLatin1Char('\n'), 0, 0);
+    };
+    EXPECT_TRUE(waitUntil([&] { return description() == "Description: A wolf paw from the village."; }))
+        << description().toStdString();
 
     // Nothing is chosen yet, so nothing can be accepted.
     EXPECT_EQ(property(QStringLiteral("marketBuyOffersRows currentIndex")), QStringLiteral("-1"));

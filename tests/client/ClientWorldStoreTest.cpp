@@ -162,6 +162,13 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
         QStringLiteral("25 coins given to Tomas Ashdown"));
     EXPECT_EQ(property(QStringLiteral("storeHistoryDescription_1 text")), QStringLiteral("Fresh Cake"));
     EXPECT_EQ(property(QStringLiteral("storeHistoryChange_1 text")), QStringLiteral("-5"));
+    // Beside each amount the coins it moved: the gift paid with transferable ones.
+    EXPECT_TRUE(property(QStringLiteral("storeHistoryCurrency_0 source"))
+                    .endsWith(QLatin1String("/images/icon-dravocointransferable.png")))
+        << property(QStringLiteral("storeHistoryCurrency_0 source")).toStdString();
+    EXPECT_TRUE(property(QStringLiteral("storeHistoryCurrency_1 source"))
+                    .endsWith(QLatin1String("/images/icon-dravocoin.png")))
+        << property(QStringLiteral("storeHistoryCurrency_1 source")).toStdString();
     for (const char *date : { "storeHistoryDate_0 text", "storeHistoryDate_1 text" }) {
         EXPECT_TRUE(property(QLatin1String(date))
                         .startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))))

@@ -47,8 +47,9 @@ const std::vector<TTallDialog> TallDialogs {
     // Its slots standing closer.
     { "preyDialog", { "bar 9", "await preySlotCaption_0 text Rat" }, "preyTabPreyCreatures",
         "preyDialogClose", true },
+    // Its explanation in fewer lines.
     { "rewardWallDialog", { "bar 11", "await rewardWallStreakLength text 1" }, nullptr,
-        "rewardWallCloseButton" },
+        "rewardWallCloseButton", true },
     // Its wheel drawn smaller and its lists in fewer rows.
     { "skillWheelDialog", { "bar 5" }, "skillWheelTab_1", "skillWheelClose", true },
     // Its team list in the room between tabs and buttons.
@@ -271,23 +272,63 @@ TEST_F(ClientWorldTallDialogsTest, AScrolledDialogStandsWholeInALargerWindow)
 {
     enterWithTheWindowAt(LowWindow);
     ASSERT_FALSE(HasFatalFailure());
-    const TTallDialog &rewardWall = tallDialog("rewardWallDialog");
-    open(rewardWall);
+    const TTallDialog &news = tallDialog("newsDialog");
+    open(news);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(scrollTheContentToItsEnd());
     ASSERT_NE(contentScrolledBy().toStdString(), "0");
     ASSERT_TRUE(resize(HighWindow));
 
-    EXPECT_TRUE(standsOverTheMap(rewardWall.dialog));
+    EXPECT_TRUE(standsOverTheMap(news.dialog));
     EXPECT_TRUE(waitUntil([&] {
-        return property(QStringLiteral("rewardWallDialog height")) ==
-            property(QStringLiteral("rewardWallDialog layoutHeight"));
-    })) << property(QStringLiteral("rewardWallDialog height")).toStdString();
+        return property(QStringLiteral("newsDialog height")) ==
+            property(QStringLiteral("newsDialog layoutHeight"));
+    })) << property(QStringLiteral("newsDialog height")).toStdString();
     // No scroll bar shows.
     EXPECT_NE(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true");
     EXPECT_EQ(contentScrolledBy().toStdString(), "0");
-    EXPECT_TRUE(liesWithin(itemRect(QStringLiteral("rewardWallStreakCaption")), shownContent()));
-    closeWith(rewardWall);
+    EXPECT_TRUE(liesWithin(itemRect(QStringLiteral("newsEntryList")), shownContent()));
+    closeWith(news);
+}
+
+// The wall the world shows her as she enters with today's reward waiting
+// stands whole over the map of the window the client opens at, its streak,
+// today's reward, the premium line and its Close in sight without
+// scrolling; so does a free player's, a row taller with its offer of
+// premium time, opened by the bar.
+TEST_F(ClientWorldTallDialogsTest, TheRewardWallShownAtTheLoginStandsWholeForAPremiumAndAFreePlayer)
+{
+    m_world.setRewardWallAtEntering(true);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const TTallDialog &rewardWall = tallDialog("rewardWallDialog");
+    ASSERT_TRUE(waitUntil([&] { return shown(QLatin1String(rewardWall.dialog)); })) << m_output.toStdString();
+    for (const bool premium : { true, false }) {
+        SCOPED_TRACE(premium ? "premium" : "free");
+        if (!premium) {
+            m_world.endPremium();
+            showEveryButtonOfTheBar();
+            ASSERT_FALSE(HasFatalFailure());
+            open(rewardWall);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("rewardWallPremiumButton visible")) ==
+                QLatin1String(premium ? "false" : "true");
+        }));
+        EXPECT_TRUE(standsOverTheMap(rewardWall.dialog));
+        EXPECT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("dialogContentScroller@0 scrolls")) == QLatin1String("false");
+        })) << "the wall scrolls";
+        const QRectF content = shownContent();
+        for (const char *piece : { "rewardWallStreakTile", "rewardWallStreakState", "rewardWallReward_1",
+                 "rewardWallRewardState_1", "rewardWallPremiumText", "rewardWallExplanation" })
+            EXPECT_TRUE(liesWithin(itemRect(QLatin1String(piece)), content))
+                << piece << " at " << rectText(itemRect(QLatin1String(piece))) << " in " << rectText(content);
+        expectTheFrameInSight(rewardWall);
+        closeWith(rewardWall);
+        ASSERT_FALSE(HasFatalFailure());
+    }
 }
 
 } // namespace

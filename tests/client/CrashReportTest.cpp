@@ -9,6 +9,8 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/Eventually.h"
+#include "support/TestText.h"
+#include "support/ThreadNotingFiles.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -28,8 +30,8 @@ using httptest::TScriptedReply;
 class CrashReportTest : public ::testing::Test {
 protected:
     CrashReportTest()
-        : m_pFileSystemHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-              QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
+        : m_pFileSystemHelper(
+              std::make_shared<dravo::shared::TDravoFileSystemHelper>(QDir(m_base.path()), m_pDisk))
         , m_pSettings(std::make_shared<QSettings>(
               m_base.filePath(QStringLiteral("config.ini")), QSettings::IniFormat))
     {
@@ -59,6 +61,9 @@ protected:
         return m_pFileSystemHelper->getCrashDumpDirectory().entryList(QDir::Files, QDir::Name);
     }
 
+    // Notes the threads the client looks through the crash dumps on.
+    const std::shared_ptr<dravo::test::TThreadNotingFiles> m_pDisk =
+        std::make_shared<dravo::test::TThreadNotingFiles>();
     QTemporaryDir m_base;
     QQmlEngine m_engine;
     httptest::THttpTestServer m_server;
@@ -81,7 +86,13 @@ TEST_F(CrashReportTest, OldestDumpIsOfferedAndSentToTheConfiguredReceiver)
     storeDump(QStringLiteral("older"), 100, R"({"Version":"13.40.old"})");
     m_server.setReply(QStringLiteral("/crashreport"), TScriptedReply::html(QStringLiteral("ok")));
 
+    // The folder is listed and the annotations read off the GUI thread.
+    m_pDisk->watch();
     m_pClient->prepareCrashReport();
+    EXPECT_EVENTUALLY(m_pClient->getPendingCrashReportData() != nullptr);
+    const dravo::test::TThreadNotingFiles::TNoted noted = m_pDisk->stopWatching();
+    EXPECT_TRUE(noted.onGuiThread.isEmpty()) << dravo::test::text(noted.onGuiThread.join(' '));
+    EXPECT_GE(noted.all, 2);
     ASSERT_NE(m_pClient->getPendingCrashReportData(), nullptr);
     EXPECT_EQ(m_pClient->getPendingCrashReportData()->annotations.at(QStringLiteral("Version")),
         QStringLiteral("13.40.old"));

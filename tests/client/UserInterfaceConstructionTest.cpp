@@ -44,6 +44,7 @@
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
 #include "sound/controller/TSoundController.h"
@@ -135,7 +136,8 @@ protected:
             pPlaceholder,
             std::make_shared<::shared::TDownloadPool>(1,
                 std::make_shared<::shared::QNetworkAccessManagerWrapper>(
-                    std::make_shared<QNetworkAccessManager>())));
+                    std::make_shared<QNetworkAccessManager>())),
+            nullptr, m_pWriter);
         m_pClient->setFirstStart(m_firstStart);
         m_pClient->setOperatingSystemWarning(m_operatingSystemWarning);
         m_pClient->initialize();
@@ -163,6 +165,9 @@ protected:
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions;
     std::unique_ptr<QQuickWindow> m_pWindow;
+    // The client's player files' writer, for a test that waits for what it was asked.
+    const std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter =
+        std::make_shared<::shared::TPlayerFileWriter>();
     std::unique_ptr<TFrameCountingClient> m_pClient;
     bool m_firstStart = false;
     QString m_operatingSystemWarning;
@@ -491,6 +496,8 @@ TEST_F(UserInterfaceConstructionTest, DumpOfAnEarlierRunIsOfferedAndTheAnswerGoe
 
     buildUserInterface();
     const auto pDialog = m_pClient->getCrashReportDialogController();
+    // Offered once the writer has looked through the dumps.
+    EXPECT_EVENTUALLY(pDialog->dialogItem() != nullptr);
     ASSERT_NE(pDialog->dialogItem(), nullptr);
     EXPECT_EQ(pDialog->dialogItem()->parentItem(), pDialog->getPlaceholderItem());
     EXPECT_EQ(pDialog->mouseShieldItem()->parentItem(), findItem("dialogPlaceholder"));
@@ -510,6 +517,7 @@ TEST_F(UserInterfaceConstructionTest, DumpOfAnEarlierRunIsOfferedAndTheAnswerGoe
 TEST_F(UserInterfaceConstructionTest, WithoutADumpNoCrashDialogIsShown)
 {
     buildUserInterface();
+    m_pWriter->waitUntilIdle();
     EXPECT_EQ(m_pClient->getCrashReportDialogController()->dialogItem(), nullptr);
 }
 

@@ -19,6 +19,9 @@
 #include "protocol/writer/TGameActionContextHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/HeldPlayerFileWriter.h"
+#include "support/TestText.h"
+#include "support/ThreadNotingFiles.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -86,16 +89,19 @@ protected:
 
     QTemporaryDir m_baseDirectory;
     QTemporaryDir m_userDirectory;
+    std::shared_ptr<dravo::test::TThreadNotingFiles> m_pFiles =
+        std::make_shared<dravo::test::TThreadNotingFiles>();
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper =
-        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-            QDir(m_baseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(QDir(m_baseDirectory.path()), m_pFiles);
+    dravo::test::THeldPlayerFileWriter m_Writer;
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
         std::make_shared<dravo::config::TClientOptions>();
     dravo::test::TCharacterConfigurationParts m_parts;
     std::shared_ptr<FreeContainerIDs> m_pFreeContainerIDs = std::make_shared<FreeContainerIDs>();
     TGenericGameActionHandler m_handler { m_pFreeContainerIDs,
         std::make_shared<dravo::protocol::TGameActionContextHelper>(), m_pOptions,
-        m_parts.makeManager(m_pFileSystemHelper), m_pFileSystemHelper, QDir(m_userDirectory.path()) };
+        m_parts.makeManager(m_pFileSystemHelper), m_pFileSystemHelper, QDir(m_userDirectory.path()),
+        m_Writer.writer() };
     std::vector<std::shared_ptr<IGameAction>> m_published;
 };
 
@@ -409,15 +415,25 @@ protected:
     }
 };
 
-TEST_F(SaveFileTest, TextsAndDocumentsAreWrittenInsideTheUserDirectory)
+// The saves are written on the writer, behind what it was asked before:
+// until it gets to them the file is not there and nothing is said, and the
+// GUI thread never waits for the disk, for the path's check either.
+TEST_F(SaveFileTest, TextsAndDocumentsAreWrittenInsideTheUserDirectoryOnTheWriter)
 {
+    m_Writer.hold();
+    m_pFiles->watch();
     m_handler.handleGameAction(std::make_shared<TGameActionSaveTextToFile>(
         TTextFile { QStringLiteral("line one\n"), QStringLiteral("chat.txt") }));
-    EXPECT_EQ(contentOf(userFile(QStringLiteral("chat.txt"))), QByteArray("line one\n"));
-
     const QJsonDocument document(QJsonObject { { QStringLiteral("kills"), 3 } });
     m_handler.handleGameAction(std::make_shared<TGameActionSaveJsonDocumentToFile>(
         TJsonDocumentFile { document, userFile(QStringLiteral("hunt.json")) }));
+    EXPECT_FALSE(QFile::exists(userFile(QStringLiteral("chat.txt")))) << "written before the writer ran";
+    m_Writer.letGoAndWait();
+    const dravo::test::TThreadNotingFiles::TNoted noted = m_pFiles->stopWatching();
+    EXPECT_TRUE(noted.onGuiThread.isEmpty()) << dravo::test::text(noted.onGuiThread.join(' '));
+    EXPECT_GE(noted.all, 2);
+
+    EXPECT_EQ(contentOf(userFile(QStringLiteral("chat.txt"))), QByteArray("line one\n"));
     EXPECT_EQ(QJsonDocument::fromJson(contentOf(userFile(QStringLiteral("hunt.json")))), document);
     EXPECT_TRUE(statusLines().empty());
 }
@@ -430,6 +446,7 @@ TEST_F(SaveFileTest, APathOutsideTheUserDirectoryIsRefusedAndShown)
         std::make_shared<TGameActionSaveTextToFile>(TTextFile { QStringLiteral("x"), outside }));
     m_handler.handleGameAction(std::make_shared<TGameActionSaveTextToFile>(
         TTextFile { QStringLiteral("x"), QStringLiteral("../escaped.txt") }));
+    m_Writer.letGoAndWait();
     EXPECT_FALSE(QFile::exists(outside));
     EXPECT_FALSE(
         QFile::exists(QDir(m_userDirectory.path()).absoluteFilePath(QStringLiteral("../escaped.txt"))));
@@ -442,19 +459,24 @@ TEST_F(SaveFileTest, ALinkLeadingOutOfTheUserDirectoryIsRefused)
     ASSERT_TRUE(QFile::link(elsewhere.path(), userFile(QStringLiteral("link"))));
     m_handler.handleGameAction(std::make_shared<TGameActionSaveTextToFile>(
         TTextFile { QStringLiteral("x"), QStringLiteral("link/chat.txt") }));
+    m_Writer.letGoAndWait();
     EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath(QStringLiteral("chat.txt"))));
     EXPECT_EQ(statusLines().size(), 1u);
 }
 
-TEST_F(SaveFileTest, AFailedWriteIsShownOnTheStatusLine)
+TEST_F(SaveFileTest, AFailedWriteIsShownOnTheStatusLineOnceTheWriterTriedIt)
 {
     // A directory where the file should go cannot be written as a file.
     ASSERT_TRUE(QDir(m_userDirectory.path()).mkdir(QStringLiteral("taken")));
+    m_Writer.hold();
     m_handler.handleGameAction(std::make_shared<TGameActionSaveTextToFile>(
         TTextFile { QStringLiteral("x"), QStringLiteral("taken") }));
     m_handler.handleGameAction(std::make_shared<TGameActionSaveJsonDocumentToFile>(
         TJsonDocumentFile { QJsonDocument(QJsonObject()), QStringLiteral("missing/dir/hunt.json") }));
-    EXPECT_EQ(statusLines().size(), 2u);
+    EXPECT_TRUE(statusLines().empty()) << "told before the writer tried";
+    m_Writer.letGoAndWait();
+    EXPECT_EQ(statusLines(),
+        (std::vector<QString> { QStringLiteral("save_file_failed"), QStringLiteral("save_file_failed") }));
 }
 
 } // namespace

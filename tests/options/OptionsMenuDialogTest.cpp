@@ -12,13 +12,17 @@
 #include "options/view/TOptionsMenuDialogController.h"
 #include "options/view/hotkeys/TDravoHotkeyActionSettingQmlWrapper.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "support/QuickItemSearch.h"
 #include "support/TestText.h"
+#include "support/ThreadNotingFiles.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -480,6 +484,34 @@ TEST_F(OptionsMenuDialogTest, OnlyTheRestartButtonAsksForARestartEachTimeAnew)
     EXPECT_EQ(m_Actions,
         (dravo::input::TGameActionTypes {
             dravo::input::EGameActionType::RestartClient, dravo::input::EGameActionType::RestartClient }));
+}
+
+// The desktop is asked to open the screenshot folder once the writer has
+// made it: the GUI thread does not wait for the disk for it.
+class TDesktopFolders : public dravo::shared::TDravoFileSystemHelper {
+public:
+    using TDravoFileSystemHelper::TDravoFileSystemHelper;
+    void openDirectoryInDesktop(const QDir &directory) const override { opened.append(directory.path()); }
+
+    mutable QStringList opened;
+};
+
+TEST_F(OptionsMenuDialogTest, TheScreenshotFolderIsMadeOffTheGuiThreadThenOpened)
+{
+    QTemporaryDir base;
+    const auto pDisk = std::make_shared<dravo::test::TThreadNotingFiles>();
+    const auto pFiles = std::make_shared<TDesktopFolders>(QDir(base.path()), pDisk);
+    const auto pWriter = std::make_shared<::shared::TPlayerFileWriter>();
+    TOptionsMenuDialogController dialog { &m_Engine, &m_Parent, m_pOptions, pFiles, nullptr, 1, m_pSpells,
+        nullptr, nullptr, nullptr, pWriter };
+    pDisk->watch();
+    dialog.openScreenshotDirectory();
+    pWriter->waitUntilIdle();
+    const dravo::test::TThreadNotingFiles::TNoted noted = pDisk->stopWatching();
+    EXPECT_TRUE(noted.onGuiThread.isEmpty()) << text(noted.onGuiThread.join(' '));
+    EXPECT_GE(noted.all, 1);
+    EXPECT_EQ(pFiles->opened, QStringList { QDir(base.path()).filePath(QStringLiteral("screenshots")) });
+    EXPECT_TRUE(QFileInfo(pFiles->opened.value(0)).isDir());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/HeldPlayerFileWriter.h"
 #include "support/TestText.h"
+#include "support/ThreadNotingFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -162,8 +163,10 @@ public:
     QTranslator m_English;
     QTemporaryDir m_Base;
     dravo::test::THeldPlayerFileWriter m_Held;
-    const std::shared_ptr<TRefusingFiles> m_pFiles = std::make_shared<TRefusingFiles>(
-        QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    const std::shared_ptr<dravo::test::TThreadNotingFiles> m_pDisk =
+        std::make_shared<dravo::test::TThreadNotingFiles>();
+    const std::shared_ptr<TRefusingFiles> m_pFiles =
+        std::make_shared<TRefusingFiles>(QDir(m_Base.path()), m_pDisk);
     const std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>(m_pFiles);
     const std::shared_ptr<TCharacterConfigurationManager> m_pCharacter =
         std::make_shared<TCharacterConfigurationManager>(m_pFiles, nullptr, m_Held.writer());
@@ -188,11 +191,17 @@ void PrintTo(const TSaveRow &row, std::ostream *pStream)
 
 class SaveContentTest : public PlayerFileSavesTest, public ::testing::WithParamInterface<TSaveRow> { };
 
+// The GUI thread asks and is told; neither the file nor its folder is
+// touched there.
 TEST_P(SaveContentTest, IsWhatThePlayerHadWhenTheSaveWasAskedFor)
 {
     m_Held.hold();
+    m_pDisk->watch();
     GetParam().askThenChange(*this);
     m_Held.letGoAndWait();
+    const dravo::test::TThreadNotingFiles::TNoted noted = m_pDisk->stopWatching();
+    EXPECT_TRUE(noted.onGuiThread.isEmpty()) << dravo::test::text(noted.onGuiThread.join(' '));
+    EXPECT_GE(noted.all, 1);
     GetParam().expectAsked(*this);
 }
 

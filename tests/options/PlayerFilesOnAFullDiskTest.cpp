@@ -20,6 +20,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "support/Eventually.h"
 #include "support/FullDisk.h"
 
@@ -125,9 +126,10 @@ public:
         m_pBackup = std::make_shared<dravo::config::TSettingsBackup>(m_pFiles);
         m_pOptions = std::make_shared<dravo::config::TClientOptions>(m_pFiles);
         m_pOptions->setSettingsFilesHold(m_pBackup->filesHold());
+        m_pOptions->setPlayerFileWriter(m_pWriter);
         m_pMinimap = std::make_unique<dravo::minimap::TMinimapDiskIOAsync>(m_pFiles, m_pBackup->filesHold());
-        m_pDialog = std::make_unique<dravo::options::TOptionsMenuDialogController>(
-            &m_Engine, &m_Parent, m_pOptions, m_pFiles, m_pBackup, 1, m_pSpells);
+        m_pDialog = std::make_unique<dravo::options::TOptionsMenuDialogController>(&m_Engine, &m_Parent,
+            m_pOptions, m_pFiles, m_pBackup, 1, m_pSpells, nullptr, nullptr, nullptr, m_pWriter);
     }
 
     QString installation() const { return m_Root.filePath(QStringLiteral("installation")); }
@@ -232,6 +234,9 @@ public:
     QQuickItem m_Parent;
     const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
         std::make_shared<dravo::game::TSpellInfoStorage>();
+    // The options' and the exports': an export lands after the save it packs.
+    const std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter =
+        std::make_shared<::shared::TPlayerFileWriter>();
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFiles;
     std::shared_ptr<dravo::config::TSettingsBackup> m_pBackup;
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions;
@@ -401,6 +406,7 @@ TPlayerFile exportedArchive(ESize size)
             test.m_pOptions->waitUntilSaved();
             QDir().mkpath(QFileInfo(test.archiveFile()).path());
             test.m_pDialog->requestExportAllOptions(QUrl::fromLocalFile(test.archiveFile()).toString());
+            test.m_pWriter->waitUntilIdle();
             return test.archiveFile();
         },
         [](PlayerFilesOnAFullDiskTest &test, ESize size) {
@@ -414,6 +420,7 @@ TPlayerFile exportedArchive(ESize size)
         },
         [](PlayerFilesOnAFullDiskTest &test) {
             test.m_pDialog->requestExportAllOptions(QUrl::fromLocalFile(test.archiveFile()).toString());
+            test.m_pWriter->waitUntilIdle();
             return test.dialogMessage();
         },
         QStringLiteral("Export Failed\nI/O error on file ") };

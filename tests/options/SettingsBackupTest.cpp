@@ -20,9 +20,12 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "support/Eventually.h"
+#include "support/HeldPlayerFileWriter.h"
 #include "support/TMockGameSession.h"
 #include "support/TestText.h"
+#include "support/ThreadNotingFiles.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -101,12 +104,12 @@ TTree entriesOf(const QString &zipFile)
 // files whose paths end so, as a full disk or a file made read-only would,
 // and it holds the restore, when told, at the staged file of that number,
 // until it is let go on.
-class TTestDisk : public ::shared::TFileSystemHelper {
+class TTestDisk : public dravo::test::TThreadNotingFiles {
 public:
     void writeFile(const QString &filePath, const QByteArray &data) const override
     {
         refuseOrHold(filePath);
-        ::shared::TFileSystemHelper::writeFile(filePath, data);
+        TThreadNotingFiles::writeFile(filePath, data);
     }
     void writeFileToSyncLater(const QString &filePath, const QByteArray &data) const override
     {
@@ -141,6 +144,7 @@ public:
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::options::registerOptionsViewQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
         m_pOptions->setSettingsFilesHold(m_pBackup->filesHold());
+        m_pOptions->setPlayerFileWriter(m_pWriter);
     }
 
     QString urlOf(const QString &name) const
@@ -241,6 +245,7 @@ public:
         m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
         write(QStringLiteral("characterdata/7/sidebars.json"), "{\n    \"backup\": true\n}\n");
         m_Dialog.requestExportAllOptions(backupUrl());
+        m_pWriter->waitUntilIdle();
         m_Dialog.resultMessage().closeDialog();
         m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
         m_pOptions->saveToJsonFile();
@@ -253,6 +258,7 @@ public:
         write(QStringLiteral("minimap/Minimap_Color_0_0_7.png"), "the backup's colours");
         write(QStringLiteral("minimap/Minimap_WaypointCost_0_0_7.png"), "the backup's costs");
         m_Dialog.requestExportMinimap(backupUrl());
+        m_pWriter->waitUntilIdle();
         m_Dialog.resultMessage().closeDialog();
         write(QStringLiteral("minimap/Minimap_Color_0_0_7.png"), "older colours");
         write(QStringLiteral("minimap/Minimap_WaypointCost_0_0_7.png"), "older costs");
@@ -261,6 +267,9 @@ public:
 
     QTemporaryDir m_Root;
     QTemporaryDir m_Outside;
+    // The one the program's player files share: the exports land after the saves they pack.
+    const std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter =
+        std::make_shared<::shared::TPlayerFileWriter>();
     const std::shared_ptr<TTestDisk> m_pDisk = std::make_shared<TTestDisk>();
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFiles =
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(QDir(m_Root.path()), m_pDisk);
@@ -270,9 +279,9 @@ public:
     QQuickItem m_Parent;
     const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
         std::make_shared<dravo::game::TSpellInfoStorage>();
-    dravo::minimap::TMinimapDiskIOAsync m_MinimapDiskIO { m_pFiles, m_pBackup->filesHold() };
+    dravo::minimap::TMinimapDiskIOAsync m_MinimapDiskIO { m_pFiles, m_pBackup->filesHold(), m_pWriter };
     TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, m_pBackup, 1,
-        m_pSpells };
+        m_pSpells, nullptr, nullptr, nullptr, m_pWriter };
 };
 
 TEST_F(SettingsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestoresTheOptions)
@@ -280,6 +289,7 @@ TEST_F(SettingsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestor
     m_pOptions->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("mira@example.org"));
     m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
     m_Dialog.requestExportAllOptions(backupUrl());
+    m_pWriter->waitUntilIdle();
     EXPECT_EQ(
         m_pOptions->getStringOption(EClientOption::loginEmailAddress), QStringLiteral("mira@example.org"));
 
@@ -317,6 +327,7 @@ TEST_F(SettingsBackupTest, ABackupIsRestoredBesideTheClientWhichShowsTheProgress
         pFiles->writeFile(characters.filePath(QStringLiteral("7/part%1.json").arg(index)), "{}");
     m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
     m_Dialog.requestExportAllOptions(backupUrl());
+    m_pWriter->waitUntilIdle();
     m_Dialog.resultMessage().closeDialog();
     m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
     m_pOptions->saveToJsonFile();
@@ -346,7 +357,8 @@ TEST_F(SettingsBackupTest, AnExportWhoseFilesCannotBeWrittenReportsTheFailure)
 {
     write(QStringLiteral("characterdata/7/sidebars.json"), "{\n    \"old\": true\n}\n");
     const auto pSession = std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
-    const auto pCharacter = std::make_shared<dravo::config::TCharacterConfigurationManager>(m_pFiles);
+    const auto pCharacter =
+        std::make_shared<dravo::config::TCharacterConfigurationManager>(m_pFiles, nullptr, m_pWriter);
     const auto pPart =
         std::make_shared<dravo::config::TJsonObjectCharacterConfiguration>(QStringLiteral("sidebars"));
     pCharacter->registerPart(pPart);
@@ -371,6 +383,7 @@ TEST_F(SettingsBackupTest, AnExportWhoseFilesCannotBeWrittenReportsTheFailure)
         m_pDisk->refused = row.refused;
         QSignalSpy saveFailures(m_pOptions.get(), &TClientOptions::failedToSaveClientOptions);
         m_Dialog.requestExportAllOptions(backupUrl());
+        m_pWriter->waitUntilIdle();
         EXPECT_EQ(
             text(m_Dialog.resultMessage().caption()), text(qtTrId("optionsmenu_file_export_error_caption")));
         EXPECT_TRUE(m_Dialog.resultMessage().message().contains(QStringLiteral("No space left on device")))
@@ -382,6 +395,7 @@ TEST_F(SettingsBackupTest, AnExportWhoseFilesCannotBeWrittenReportsTheFailure)
 
     m_pDisk->refused.clear();
     m_Dialog.requestExportAllOptions(backupUrl());
+    m_pWriter->waitUntilIdle();
     EXPECT_EQ(
         text(m_Dialog.resultMessage().caption()), text(qtTrId("optionsmenu_file_export_success_caption")));
     EXPECT_EQ(entriesOf(backupFile()).at(QStringLiteral("characterdata/7/sidebars.json")),
@@ -439,6 +453,7 @@ TEST_P(SettingsBackupContentsTest, DecideWhatIsRestored)
     EXPECT_TRUE(tree() == TTree(row.afterwards.begin(), row.afterwards.end())) << treeText(tree());
     // A later backup packs the settings files and nothing beside them.
     m_Dialog.requestExportAllOptions(backupUrl());
+    m_pWriter->waitUntilIdle();
     TTree packable;
     for (const auto &[name, data] : row.afterwards) {
         if (name.startsWith(QLatin1String("characterdata/")))
@@ -582,6 +597,49 @@ INSTANTIATE_TEST_SUITE_P(Saves, SaveDuringRestoreTest,
 
 // A backup made while another is restored would pack a tree that is half
 // the one and half the other.
+// Both exports read the files and write the archive on the player files'
+// writer: the GUI thread asks and shows the outcome, and never waits for the
+// disk.
+TEST_F(SettingsBackupTest, AnExportIsPackedAndWrittenOffTheGuiThread)
+{
+    write(QStringLiteral("characterdata/7/sidebars.json"), "{}");
+    write(QStringLiteral("minimap/Minimap_Color_0_0_7.png"), "colours");
+    for (const auto request : { &TOptionsMenuDialogController::requestExportAllOptions,
+             &TOptionsMenuDialogController::requestExportMinimap }) {
+        QFile::remove(backupFile());
+        m_pDisk->watch();
+        (m_Dialog.*request)(backupUrl());
+        m_pWriter->waitUntilIdle();
+        const dravo::test::TThreadNotingFiles::TNoted noted = m_pDisk->stopWatching();
+        EXPECT_TRUE(noted.onGuiThread.isEmpty()) << text(noted.onGuiThread.join(' '));
+        EXPECT_GE(noted.all, 2);
+        expectMessage(
+            "optionsmenu_file_export_success_caption", qtTrId("optionsmenu_file_export_success_text"));
+        EXPECT_TRUE(QFileInfo::exists(backupFile()));
+        m_Dialog.resultMessage().closeDialog();
+    }
+}
+
+// The minimap's archive waits for the tiles still to be written, on
+// whichever writer they wait.
+TEST_F(SettingsBackupTest, TheMinimapsArchiveIsPackedOnceItsPendingTilesHaveLanded)
+{
+    dravo::test::THeldPlayerFileWriter tileWriter;
+    const auto pMinimap = std::make_shared<dravo::minimap::TMinimapDiskIOAsync>(
+        m_pFiles, m_pBackup->filesHold(), tileWriter.writer());
+    TOptionsMenuDialogController dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, m_pBackup, 1, m_pSpells,
+        pMinimap, nullptr, nullptr, m_pWriter };
+    tileWriter.hold();
+    dialog.requestExportMinimap(backupUrl());
+    m_pWriter->waitUntilIdle();
+    EXPECT_FALSE(QFileInfo::exists(backupFile())) << "packed before the tiles landed";
+    tileWriter.letGoAndWait();
+    m_pWriter->waitUntilIdle();
+    EXPECT_TRUE(QFileInfo::exists(backupFile()));
+    EXPECT_EQ(
+        text(dialog.resultMessage().caption()), text(qtTrId("optionsmenu_file_export_success_caption")));
+}
+
 TEST_F(SettingsBackupTest, AnExportDuringARestoreIsRefused)
 {
     const TTree backup = exportSettingsAndChangeThem();

@@ -1,7 +1,9 @@
 // The shared style: every name a view reads from it exists, and the views
 // take their colours from it.
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "shared/style/StyleColours.h"
 
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,13 +22,36 @@
 
 namespace {
 
-std::unique_ptr<QObject> createStyleReader(QQmlEngine &engine, const char *pQml)
+// The style singleton as a view gets it.
+class TLoadedStyle {
+public:
+    TLoadedStyle()
+    {
+        dravo::qmlcomponents::registerQmlTypes();
+        QQmlComponent component(&m_Engine);
+        component.setData("import QtQuick 2.15\n"
+                          "import \"qrc:/qmlcomponents\"\n"
+                          "QtObject { readonly property QtObject style: DravoStyle }\n",
+            QUrl(QStringLiteral("qrc:/test/DravoStyleTest.qml")));
+        m_pReader.reset(component.create());
+        EXPECT_NE(m_pReader, nullptr) << component.errorString().toStdString();
+    }
+
+    const QObject *style() const
+    {
+        return m_pReader ? m_pReader->property("style").value<QObject *>() : nullptr;
+    }
+
+private:
+    QQmlEngine m_Engine;
+    std::unique_ptr<QObject> m_pReader;
+};
+
+QString sourceText(const QString &path)
 {
-    QQmlComponent component(&engine);
-    component.setData(pQml, QUrl(QStringLiteral("qrc:/test/DravoStyleTest.qml")));
-    std::unique_ptr<QObject> pObject(component.create());
-    EXPECT_NE(pObject, nullptr) << component.errorString().toStdString();
-    return pObject;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
 }
 
 // A misspelt or removed name is no error in QML: the colour silently falls
@@ -34,14 +59,8 @@ std::unique_ptr<QObject> createStyleReader(QQmlEngine &engine, const char *pQml)
 // and the style's own for none.
 TEST(DravoStyleTest, EveryNameTheViewsReadIsDefined)
 {
-    dravo::qmlcomponents::registerQmlTypes();
-    QQmlEngine engine;
-    const std::unique_ptr<QObject> pStyle = createStyleReader(engine,
-        "import QtQuick 2.15\n"
-        "import \"qrc:/qmlcomponents\"\n"
-        "QtObject { readonly property QtObject style: DravoStyle }\n");
-    ASSERT_NE(pStyle, nullptr);
-    const QObject *pDravoStyle = pStyle->property("style").value<QObject *>();
+    const TLoadedStyle loaded;
+    const QObject *pDravoStyle = loaded.style();
     ASSERT_NE(pDravoStyle, nullptr);
     const QMetaObject *pMeta = pDravoStyle->metaObject();
     std::set<QString> defined;
@@ -74,12 +93,76 @@ TEST(DravoStyleTest, EveryNameTheViewsReadIsDefined)
     EXPECT_GT(filesUsingIt, 0) << "no view found under " << DRAVO_QML_SOURCE_DIR;
 }
 
+// The colours C++ writes into texts stand once, in C++: the style's roles of
+// the same names take them from there instead of spelling them a second time,
+// which would let the two drift apart.
+TEST(DravoStyleTest, TheRolesCppSharesAreBoundToItsColours)
+{
+    const TLoadedStyle loaded;
+    const QObject *pDravoStyle = loaded.style();
+    ASSERT_NE(pDravoStyle, nullptr);
+    const QString style =
+        sourceText(QStringLiteral(DRAVO_QML_SOURCE_DIR "/qmlcomponents/qml/DravoStyle.qml"));
+    for (const dravo::shared::style::TStyleColour &colour : dravo::shared::style::QmlStyleColours) {
+        const QString name = QString::fromLatin1(colour.pName);
+        EXPECT_EQ(pDravoStyle->property(colour.pName).value<QColor>(), QColor(colour.rgb))
+            << "DravoStyle." << colour.pName;
+        const QRegularExpression binding(
+            QStringLiteral("readonly property color %1: StyleColours\\.%1\\n").arg(name));
+        EXPECT_TRUE(binding.match(style).hasMatch())
+            << "DravoStyle spells " << colour.pName << " instead of binding it to StyleColours";
+    }
+}
+
 // The colours that are no part of the look: they come with data or name
 // something else, so they stay where they stand.
 struct TKeptColour {
     const char *pFile; // below src/
     const char *pLiteral;
     const char *pWhy;
+};
+
+// Reports every colour the scanned sources spell beyond the kept ones, and
+// every kept one no longer there, which leaves the list saying more than the
+// sources do.
+class TColourScan {
+public:
+    template<std::size_t N>
+    TColourScan(const QRegularExpression &colour, const TKeptColour (&kept)[N], const char *pNamedIn)
+        : m_Colour(colour)
+        , m_pNamedIn(pNamedIn)
+    {
+        for (const TKeptColour &keptColour : kept)
+            m_Kept[{ QString::fromLatin1(keptColour.pFile), QString::fromLatin1(keptColour.pLiteral) }] = 0;
+    }
+
+    ~TColourScan()
+    {
+        for (const auto &[fileAndLiteral, count] : m_Kept)
+            EXPECT_GT(count, 0) << fileAndLiteral.first.toStdString() << " no longer holds "
+                                << fileAndLiteral.second.toStdString();
+    }
+
+    void scan(const QString &relative, const QString &text)
+    {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int line = 0; line < lines.size(); ++line) {
+            for (auto match = m_Colour.globalMatch(lines[line]); match.hasNext();) {
+                const QString literal = match.next().captured(0);
+                const auto keptColour = m_Kept.find({ relative, literal });
+                if (keptColour != m_Kept.end())
+                    ++keptColour->second;
+                else
+                    ADD_FAILURE() << relative.toStdString() << ":" << line + 1 << " spells the colour "
+                                  << literal.toStdString() << " instead of naming it in " << m_pNamedIn;
+            }
+        }
+    }
+
+private:
+    QRegularExpression m_Colour;
+    const char *m_pNamedIn;
+    std::map<std::pair<QString, QString>, int> m_Kept;
 };
 
 const TKeptColour KeptColours[] = {
@@ -110,38 +193,62 @@ TEST(DravoStyleTest, NoViewSpellsAColourOfItsOwn)
         "\"(?:white|black|red|green|blue|yellow|grey|gray|orange|gold|silver|cyan|magenta|purple|brown|pink|"
         "lime|navy|maroon|olive|teal|aqua|fuchsia|violet|indigo|(?:dark|light)(?:red|green|blue|grey|gray))"
         "\""));
-    std::map<std::pair<QString, QString>, int> kept;
-    for (const TKeptColour &keptColour : KeptColours)
-        kept[{ QString::fromLatin1(keptColour.pFile), QString::fromLatin1(keptColour.pLiteral) }] = 0;
-
+    TColourScan scan(colour, KeptColours, "DravoStyle");
     const QDir sources(QStringLiteral(DRAVO_QML_SOURCE_DIR));
     QDirIterator files(sources.path(), { QStringLiteral("*.qml"), QStringLiteral("*.js") }, QDir::Files,
         QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        if (QFileInfo(path).fileName() == QLatin1String("DravoStyle.qml"))
-            continue;
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QString relative = sources.relativeFilePath(path);
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        for (int line = 0; line < lines.size(); ++line) {
-            for (auto match = colour.globalMatch(lines[line]); match.hasNext();) {
-                const QString literal = match.next().captured(0);
-                const auto keptColour = kept.find({ relative, literal });
-                if (keptColour != kept.end())
-                    ++keptColour->second;
-                else
-                    ADD_FAILURE() << relative.toStdString() << ":" << line + 1 << " spells the colour "
-                                  << literal.toStdString() << " instead of naming it in DravoStyle";
-            }
-        }
+        if (QFileInfo(path).fileName() != QLatin1String("DravoStyle.qml"))
+            scan.scan(sources.relativeFilePath(path), sourceText(path));
     }
-    // A kept colour that is gone from its file leaves the list saying more
-    // than the views do.
-    for (const auto &[fileAndLiteral, count] : kept)
-        EXPECT_GT(count, 0) << fileAndLiteral.first.toStdString() << " no longer holds "
-                            << fileAndLiteral.second.toStdString();
+}
+
+// The colours the interface's C++ hands on that are no part of the look: an
+// outfit's colours before it has its own.
+const TKeptColour KeptCppColours[] = {
+    { "cyclopedia/view/analytics/TLootTrackerWidgetController.cpp", "Qt::black",
+        "a monster's outfit colours before its outfit is known" },
+    { "cyclopedia/view/characterinfo/TOutfitsMountsSummonSkinsModel.cpp", "Qt::black",
+        "the outfit colours of a kind that has none" },
+};
+
+// The interface's C++ (the views, the game-window frame, the application) and
+// every file that takes colours from the style write no colour of the look
+// themselves: one written there is a second copy of a style colour or one no
+// view finds in the style. A colour may be written as "#rrggbb", as numbers
+// to QColor or qRgb, as a QRgb number or as one of Qt's named colours.
+TEST(DravoStyleTest, NoCppOfTheInterfaceSpellsAColourOfItsOwn)
+{
+    const QRegularExpression colour(QStringLiteral(
+        "#[0-9a-fA-F]{6}\\b|"
+        "QColor(?:::fromRgbF?|\\s+\\w+)?\\(\\s*(?:0x[0-9a-fA-F]+|\\d+)\\s*,|"
+        "qRgba?\\(\\s*(?:0x[0-9a-fA-F]+|\\d+)\\s*,|"
+        "QRgb\\s+\\w+\\s*=\\s*0x|"
+        "QColor(?:\\s+\\w+)?\\(\\s*(?:QStringLiteral|QLatin1String)\\(\\s*\"[a-z]|"
+        "Qt::(?:white|black|red|green|blue|yellow|gray|darkGray|lightGray|cyan|magenta|darkRed|darkGreen|"
+        "darkBlue|darkCyan|darkMagenta|darkYellow)\\b"));
+    const QRegularExpression interfaceFile(QStringLiteral("(?:^|/)view/|^gamewindow/|^client/"));
+    const QString styleHeader = QStringLiteral("shared/style/StyleColours.h");
+    const QString takesFromTheStyle = QStringLiteral("#include \"%1\"").arg(styleHeader);
+    TColourScan scan(colour, KeptCppColours, "shared/style/StyleColours.h");
+    const QDir sources(QStringLiteral(DRAVO_QML_SOURCE_DIR));
+    int takingFromTheStyle = 0;
+    QDirIterator files(sources.path(), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString relative = sources.relativeFilePath(path);
+        if (relative == styleHeader)
+            continue;
+        const QString text = sourceText(path);
+        const bool takes = text.contains(takesFromTheStyle);
+        takingFromTheStyle += takes ? 1 : 0;
+        if (takes || interfaceFile.match(relative).hasMatch())
+            scan.scan(relative, text);
+    }
+    EXPECT_GT(takingFromTheStyle, 0) << "no file under " << DRAVO_QML_SOURCE_DIR << " includes "
+                                     << styleHeader.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "shared/crashreportsender/TCrashReportSender.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TestText.h"
+#include "support/ThreadNotingFiles.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -25,8 +27,7 @@ constexpr int waitMs = 10000;
 class CrashReportFixture {
 protected:
     CrashReportFixture()
-        : m_pFileSystemHelper(std::make_shared<TDravoFileSystemHelper>(
-              QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
+        : m_pFileSystemHelper(std::make_shared<TDravoFileSystemHelper>(QDir(m_base.path()), m_pDisk))
     {
         m_server.start();
     }
@@ -78,6 +79,9 @@ protected:
         return m_pFileSystemHelper->getCrashDumpDirectory().entryList(QDir::Files, QDir::Name);
     }
 
+    // Notes the threads the sender reads and deletes the dumps on.
+    const std::shared_ptr<dravo::test::TThreadNotingFiles> m_pDisk =
+        std::make_shared<dravo::test::TThreadNotingFiles>();
     QTemporaryDir m_base;
     std::shared_ptr<TDravoFileSystemHelper> m_pFileSystemHelper;
     THttpTestServer m_server;
@@ -97,7 +101,12 @@ TEST_F(CrashReportUploadTest, SendsOldestDumpWithSessionAndAnnotations)
     m_server.setReply("/crashreport", TScriptedReply::html("ok"));
     auto pSender = senderForOldestDump();
 
+    // The dumps, some megabytes in a real crash, are read and deleted off the GUI thread.
+    m_pDisk->watch();
     const QByteArray body = sendAndWait(*pSender, true);
+    const dravo::test::TThreadNotingFiles::TNoted noted = m_pDisk->stopWatching();
+    EXPECT_TRUE(noted.onGuiThread.isEmpty()) << dravo::test::text(noted.onGuiThread.join(' '));
+    EXPECT_GE(noted.all, 3);
 
     EXPECT_EQ(m_offeredDump, "00000001-0000-0000-00000000-00000000.dmp");
     ASSERT_FALSE(body.isEmpty());

@@ -453,6 +453,8 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writePreySystem(writer);
         // The reward wall is open to the same characters as prey.
         writer.dailyRewardCollectionState(dailyRewardWaits());
+        if (m_RewardWallAtEntering && dailyRewardWaits())
+            writeRewardWall(writer);
     }
     writePartyState(writer);
     writeVipList(writer);

@@ -69,6 +69,9 @@ public:
     // The map around the character is sent at login, without the pending
     // state that lets the client ask to enter the world.
     void setEnterWorldAtLogin(bool enterAtLogin);
+    // A character whose daily reward waits is shown the reward wall as she
+    // enters the world, before she asks for it.
+    void setRewardWallAtEntering(bool shown) { m_RewardWallAtEntering = shown; }
     // Pings go unanswered, as from a server that hangs after the login.
     void setSilent(bool silent);
     // The next login is refused with this reason, as a full world refuses
@@ -122,6 +125,8 @@ public:
     // The character gets premium time at once, as after buying it: the world
     // tells the client its premium state and nothing else.
     void grantPremium(quint32 premiumUntil);
+    // Her premium time ends at once; the world tells the client as above.
+    void endPremium();
     // The character's level, with the experience of just having reached it,
     // as the client, the highscores and the cyclopedia learn it from the
     // next entering of the world (TScriptedWorldHighscores.cpp).
@@ -1223,6 +1228,7 @@ private:
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
     bool m_EnterWorldAtLogin = false;
+    bool m_RewardWallAtEntering = false;
     bool m_Silent = false;
     std::optional<QByteArray> m_HeldMessages;
 

@@ -65,6 +65,12 @@ void TScriptedWorld::grantPremium(quint32 premiumUntil)
     sendToClient([this](TWriter &writer) { writePlayerDataBasic(writer); });
 }
 
+void TScriptedWorld::endPremium()
+{
+    setPlayerPremium(false);
+    sendToClient([this](TWriter &writer) { writePlayerDataBasic(writer); });
+}
+
 void TScriptedWorld::setPlayerVocation(quint8 vocation)
 {
     m_Character.vocation = vocation;

@@ -246,7 +246,8 @@ void TScriptedWorld::browseMarket(TClientMessageReader &reader, TWriter &writer)
     if (!pType)
         return;
     std::vector<QString> texts(MarketTexts);
-    texts[DescriptionText] = QStringLiteral("A %1 from the village.").arg(QLatin1String(pType->name));
+    // The client ends the description with its stop.
+    texts[DescriptionText] = QStringLiteral("A %1 from the village").arg(QLatin1String(pType->name));
     texts[WeightText] = QStringLiteral("%1 oz").arg(pType->weight / 100.0, 0, 'f', 2);
     writer.marketDetail(marketKindOf(typeID), texts, {}, {});
     writeMarketOffers(typeID, writer);

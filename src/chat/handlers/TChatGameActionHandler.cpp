@@ -14,6 +14,7 @@
 #include "input/gameactions/TutorialGameActions.h"
 #include "proto/GameclientMessageExtensions.pb.h"
 #include "shared/clock/IClockService.h"
+#include "shared/style/StyleColours.h"
 
 #include <QCoreApplication>
 
@@ -25,7 +26,7 @@ namespace pp = dravo::protobuf::protocol;
 // A private message that the local chat shows, with its own talk mode.
 constexpr std::int32_t PrivateKindLocalChat = 1;
 
-const QColor IgnoreLogColor = QColor::fromRgb(240, 240, 240);
+const QColor IgnoreLogColor = QColor(shared::style::MessageColor);
 
 std::string utf8(const QString &text)
 {

@@ -19,6 +19,7 @@
 #include "proto/ChatMessages.pb.h"
 #include "protocol/reader/CoordinateConversion.h"
 #include "shared/clock/IClockService.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/BraceMarkup.h"
 #include "shared/textformatting/ShortenedText.h"
 #include "shared/urltools/TDravoUrlTools.h"
@@ -43,8 +44,8 @@ constexpr int LastChannelEvent = 4;
 constexpr int PlayerEnteredChannel = 0;
 constexpr int PlayerLeftChannel = 1;
 
-const QColor JoinLeaveColor = QColor::fromRgb(240, 240, 240);
-const QColor ColoredLootColor = QColor::fromRgb(240, 240, 240);
+const QColor JoinLeaveColor = QColor(shared::style::MessageColor);
+const QColor ColoredLootColor = QColor(shared::style::MessageColor);
 
 bool isOneOf(int mode, std::initializer_list<int> modes)
 {

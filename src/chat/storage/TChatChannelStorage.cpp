@@ -9,6 +9,7 @@
 #include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
 #include "input/chatidentifiers/TNpcChatChannelIdentifier.h"
 #include "input/chatidentifiers/TServerLogChannelIdentifier.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/ShortenedText.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ namespace {
 constexpr int ChatMessageArrivedSound = 2782;
 constexpr int PrivateMessageInLocalChatSound = 2783;
 
-const QColor ParticipantsColor = QColor::fromRgb(240, 240, 240);
+const QColor ParticipantsColor = QColor(shared::style::MessageColor);
 
 const TChannelIDChatChannelIdentifier *asServerChannel(const TChatChannelIdentifierBase &identifier)
 {

@@ -1,14 +1,15 @@
 #include "chat/storage/TClientChatEntryFactory.h"
 
 #include "shared/clock/IClockService.h"
+#include "shared/style/StyleColours.h"
 
 #include <QCoreApplication>
 
 namespace dravo::chat {
 namespace {
 
-const QColor ClosingColor = QColor::fromRgb(248, 96, 96);
-const QColor IntroductionColor = QColor::fromRgb(240, 240, 240);
+const QColor ClosingColor = QColor(shared::style::ErrorMessageColor);
+const QColor IntroductionColor = QColor(shared::style::MessageColor);
 
 } // namespace
 

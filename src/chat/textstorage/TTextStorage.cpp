@@ -3,6 +3,7 @@
 #include "chat/modes/THtmlFormattingHelper.h"
 #include "creatures/creature/TCreature.h"
 #include "shared/clock/IClockService.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/ShortenedText.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@ constexpr ::shared::TMilliseconds PrivateMessageBaseDuration = 1500;
 constexpr ::shared::TMilliseconds PrivateMessageDurationPerCharacter = 25;
 constexpr ::shared::TMilliseconds NpcLineBaseDuration = 4000;
 constexpr ::shared::TMilliseconds NpcLineDurationPer256Characters = 4000;
-const QColor NpcKeywordColor(0x20, 0xa0, 0xff);
 
 ::shared::TMilliseconds messageDuration(const QString &text)
 {
@@ -46,12 +46,12 @@ void show(TTimedText &timed, const QString &text, const QColor &color, bool rich
 }
 
 // The escaped words of a non-player character become rich text: their
-// keywords in braces turn blue.
+// keywords in braces take the colour the chat shows them in as links.
 QString npcLineAsRichText(const QString &escapedText)
 {
     QString line = escapedText;
     line.replace(THtmlFormattingHelper::KeywordStart,
-        THtmlFormattingHelper::HtmlFontColorStart.arg(NpcKeywordColor.name()));
+        THtmlFormattingHelper::HtmlFontColorStart.arg(QColor(shared::style::LinkColor).name()));
     line.replace(THtmlFormattingHelper::KeywordEnd, THtmlFormattingHelper::HtmlFontColorEnd);
     return line;
 }

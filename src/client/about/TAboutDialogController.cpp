@@ -6,8 +6,10 @@
 #include "input/gameactions/TGameActionSimple.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 
 #include <QUrl>
+#include <QtDebug>
 
 #include <utility>
 
@@ -21,9 +23,10 @@ namespace {
 
 TAboutDialogController::TAboutDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
     std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, const QString &clientVersion,
-    const QString &buildIdentifier)
+    const QString &buildIdentifier, std::shared_ptr<::shared::TPlayerFileWriter> pWriter)
     : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pWriter(pWriter ? std::move(pWriter) : std::make_shared<::shared::TPlayerFileWriter>())
     , m_pEditTextController(std::make_unique<game::TEditTextController>(pEngine, pDialogParentItem))
     , m_Version(buildIdentifier.isEmpty() ? clientVersion : clientVersion + u'.' + buildIdentifier)
 {
@@ -85,7 +88,26 @@ void TAboutDialogController::requestOpenWebsite()
 
 void TAboutDialogController::requestShowLicensesDialog()
 {
-    const QString licences = m_pFileSystemHelper ? m_pFileSystemHelper->getAllLicenseTexts() : QString();
+    if (!m_pFileSystemHelper) {
+        showLicences(QString());
+        return;
+    }
+    m_pWriter->run(
+        [this, pFiles = m_pFileSystemHelper]() -> std::function<void()> {
+            QString licences;
+            try {
+                licences = pFiles->getAllLicenseTexts();
+            } catch (const std::exception &error) {
+                // The dialog shows what could be read: nothing.
+                qWarning().noquote() << "The licence texts could not be read:" << error.what();
+            }
+            return [this, licences] { showLicences(licences); };
+        },
+        this);
+}
+
+void TAboutDialogController::showLicences(const QString &licences)
+{
     // The licences are read, never edited or reported.
     m_pEditTextController->showReadOnlyText(qtTrId("aboutdialog_licenses_caption"), licences);
 }

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace shared {
+class TPlayerFileWriter;
+}
+
 namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
@@ -31,10 +35,11 @@ public:
     static constexpr int LastCopyrightYear = 2026;
 
     // The version and the build identifier are the program's own; an empty
-    // build identifier leaves the version alone.
+    // build identifier leaves the version alone. The licence files are read
+    // on the player files' writer, so that no frame waits for their folder.
     TAboutDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
         std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, const QString &clientVersion,
-        const QString &buildIdentifier);
+        const QString &buildIdentifier, std::shared_ptr<::shared::TPlayerFileWriter> pWriter = nullptr);
     ~TAboutDialogController() override;
 
     void createDialog() override;
@@ -50,6 +55,7 @@ public:
 
     Q_INVOKABLE void requestClose();
     Q_INVOKABLE void requestOpenWebsite();
+    // Shows the licences once they are read.
     Q_INVOKABLE void requestShowLicensesDialog();
 
 signals:
@@ -60,7 +66,10 @@ public slots:
     void showDialog() override;
 
 private:
+    void showLicences(const QString &licences);
+
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter;
     std::unique_ptr<game::TEditTextController> m_pEditTextController;
     QString m_Version;
 };

@@ -31,6 +31,7 @@
 #include "shared/sanitizers/GraphicsDrivers.h"
 #include "shared/scenegraph/LeftoverTextures.h"
 #include "shared/startup/BackgroundPreparation.h"
+#include "shared/style/StyleColours.h"
 #include "sound/engine/SoundEngineProbe.h"
 
 #include <QCommandLineParser>
@@ -286,7 +287,7 @@ bool TGameApplication::createClientWindow()
     }
     m_pQmlEngine->rootContext()->setContextProperty(
         QStringLiteral("clientRootQmlObject"), m_pClientWindow->contentItem());
-    m_pClientWindow->setColor(QColor(QStringLiteral("#041020")));
+    m_pClientWindow->setColor(QColor(shared::style::StartScreenColor));
     applyClientWindowOptions();
     connect(m_pClientOptions.get(), &config::TClientOptions::clientWindowOptionsChanged, this,
         &TGameApplication::applyClientWindowOptions);

@@ -61,6 +61,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/style/StyleColours.h"
 #include "systemsurvey/TFrameRateTracking.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "tutorial/view/TTutorialOverlayController.h"
@@ -89,7 +90,7 @@ namespace {
 constexpr int FrameDurationSamples = 10;
 
 // Status line and message colour of warnings about the installation.
-const QColor InstallationWarningColor(248, 96, 96);
+const QColor InstallationWarningColor(shared::style::ErrorMessageColor);
 
 } // namespace
 
@@ -810,15 +811,29 @@ bool TGameClient::startLauncherToPatch()
 
 void TGameClient::prepareCrashReport()
 {
-    const QString dumpPath = m_pDravoFileSystemHelper->getOldestCrashDumpFilePath();
-    if (dumpPath.isEmpty())
-        return;
-    m_pCrashReportData = ::shared::TCrashReportData::fromAnnotationFile(
-        m_pDravoFileSystemHelper->readCrashDumpAnnotations(dumpPath));
-    const QString sessionPath = m_pDravoFileSystemHelper->getCrashDumpDirectory().filePath(
-        m_pDravoFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
+    // The crash-dump folder is looked through on the writer; the dialog is
+    // shown once a dump was found.
+    m_pPlayerFileWriter->run(
+        [this, pFiles = m_pDravoFileSystemHelper]() -> std::function<void()> {
+            const QString dumpPath = pFiles->getOldestCrashDumpFilePath();
+            if (dumpPath.isEmpty())
+                return {};
+            const QByteArray annotations = pFiles->readCrashDumpAnnotations(dumpPath);
+            const QString sessionPath =
+                pFiles->getCrashDumpDirectory().filePath(pFiles->getCrashDumpSessionFileName(dumpPath));
+            return [this, dumpPath, annotations, sessionPath] {
+                offerCrashReport(dumpPath, annotations, sessionPath);
+            };
+        },
+        this);
+}
+
+void TGameClient::offerCrashReport(
+    const QString &dumpPath, const QByteArray &annotations, const QString &sessionPath)
+{
+    m_pCrashReportData = ::shared::TCrashReportData::fromAnnotationFile(annotations);
     m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(
-        m_pDravoFileSystemHelper, dumpPath, sessionPath, m_pCrashReportData);
+        m_pDravoFileSystemHelper, dumpPath, sessionPath, m_pCrashReportData, m_pPlayerFileWriter);
     if (m_pCrashReportDialogController)
         m_pCrashReportDialogController->showDialog(m_pCrashReportData);
 }

@@ -270,8 +270,9 @@ public:
     // Starts the launcher to patch the installation; true when it started.
     bool startLauncherToPatch();
 
-    // Offers the oldest crash dump left by an earlier run, when there is one;
-    // its annotations are what the crash-report dialog shows.
+    // Offers the oldest crash dump left by an earlier run, when there is one,
+    // once the writer has looked; its annotations are what the crash-report
+    // dialog shows.
     void prepareCrashReport();
     std::shared_ptr<::shared::TCrashReportData> getPendingCrashReportData() const
     {
@@ -470,6 +471,7 @@ protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
+    void offerCrashReport(const QString &dumpPath, const QByteArray &annotations, const QString &sessionPath);
     void createKeyboardAndMouseHandlers();
     // Builds the game window and the login form once, on the event-loop turn
     // after the managers exist; the dialogs follow the login form's first

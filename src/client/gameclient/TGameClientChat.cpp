@@ -31,7 +31,7 @@ void TGameClient::createChatConsole()
     const unsigned maxHistory = config::TDravoConfig::getMaxChatInputHistoryLength(*m_pConfig->getSettings());
     m_pChatController = std::make_shared<chat::TChatController>(maxHistory, m_pDialogPlaceholderItem,
         pChatItem, m_pQmlEngine, m_pClientOptions, m_pMouseInputToGameActionMapper, m_pDravoFileSystemHelper,
-        m_pClockService, std::make_shared<shared::TDravoUrlTools>(), m_pChatModeManager);
+        m_pClockService, std::make_shared<shared::TDravoUrlTools>(), m_pChatModeManager, m_pPlayerFileWriter);
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connectBothWays(pRouter, m_pChatController.get());
     connect(m_pWhiteBlacklist.get(), &chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),

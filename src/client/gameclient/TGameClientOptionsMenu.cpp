@@ -16,13 +16,13 @@ namespace dravo::client {
 
 void TGameClient::createOptionsMenuDialog()
 {
-    m_pOptionsMenuDialog =
-        std::make_shared<options::TOptionsMenuDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,
-            m_pClientOptions, m_pDravoFileSystemHelper, m_pSettingsBackup, activeRendererIndex,
-            m_pSpellInfoStorage, m_pMinimapTileDiskIO, m_pMinimapTileStorage, m_pEventFilterManager);
+    m_pOptionsMenuDialog = std::make_shared<options::TOptionsMenuDialogController>(m_pQmlEngine,
+        m_pDialogPlaceholderItem, m_pClientOptions, m_pDravoFileSystemHelper, m_pSettingsBackup,
+        activeRendererIndex, m_pSpellInfoStorage, m_pMinimapTileDiskIO, m_pMinimapTileStorage,
+        m_pEventFilterManager, m_pPlayerFileWriter);
     connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pOptionsMenuDialog.get());
     m_pAboutDialog = std::make_shared<TAboutDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,
-        m_pDravoFileSystemHelper, QCoreApplication::applicationVersion(), QString());
+        m_pDravoFileSystemHelper, QCoreApplication::applicationVersion(), QString(), m_pPlayerFileWriter);
     connect(m_pOptionsMenuDialog.get(), &options::TOptionsMenuDialogController::aboutDialogRequested,
         m_pAboutDialog.get(), &TAboutDialogController::showDialog);
     connect(m_pAboutDialog.get(), &TAboutDialogController::publishGameAction,

@@ -80,7 +80,7 @@ void TGameClient::createSidebars()
     addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<trade::TPlayerTradeWidgetCollection>(m_pSidebarManager, m_pDialogPlaceholderItem));
     cyclopedia::addAnalyticsSidebarWidgets(
-        *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
+        *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper, m_pPlayerFileWriter);
     bossbestiary::addTrackerSidebarWidgets(*m_pSidebarWidgetsManager, m_pEventFilterManager);
     questlog::addQuestTrackerSidebarWidget(*m_pSidebarWidgetsManager);
     prey::addPreySidebarWidget(*m_pSidebarWidgetsManager);
@@ -188,8 +188,7 @@ void TGameClient::createGameActionDialogs()
         m_pQmlEngine, m_pDialogPlaceholderItem, m_pMinimapMarkerStorage);
     m_pStashDialog = std::make_shared<container::TStashDialogController>(m_pQmlEngine,
         m_pDialogPlaceholderItem, m_pMouseInputToGameActionMapper, m_pAppearancesManager, m_pTraderStorage,
-        m_pClientOptions,
-        container::TWorldTraderNames::fromSettings(*m_pDravoFileSystemHelper->createConfigurationSettings()));
+        m_pClientOptions, container::TWorldTraderNames::fromSettings(*m_pConfig->getSettings()));
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pSelectObjectAmountDialog.get(),
         &container::TSelectObjectAmountDialogController::publishGameAction, pRouter,

@@ -155,11 +155,24 @@ void TCharacterConfigurationManager::waitUntilSaved()
 
 void TCharacterConfigurationManager::writeConfiguration()
 {
+    QString failures;
+    saveConfigurationAndTell([&failures](const QString &told) { failures = told; });
+    waitUntilSaved();
+    if (!failures.isEmpty())
+        throw std::runtime_error(failures.toStdString());
+}
+
+void TCharacterConfigurationManager::saveConfigurationAndTell(
+    std::function<void(const QString &failures)> told)
+{
     const auto pFailures = std::make_shared<QStringList>();
     queueSave(pFailures);
-    waitUntilSaved();
-    if (!pFailures->isEmpty())
-        throw std::runtime_error(pFailures->join(QLatin1Char('\n')).toStdString());
+    // After the save: the writer gives its answers in order.
+    m_pWriter->run(
+        [told, pFailures]() -> std::function<void()> {
+            return [told, pFailures] { told(pFailures->join(QLatin1Char('\n'))); };
+        },
+        this);
 }
 
 namespace {

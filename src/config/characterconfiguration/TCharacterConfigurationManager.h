@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -71,6 +72,9 @@ public:
     // std::runtime_error naming them: a caller that goes on to use the files
     // must not take older ones for current.
     void writeConfiguration();
+    // As writeConfiguration, without the wait: `told` gets the failures' text,
+    // or an empty one, on this object's thread once the files have landed.
+    void saveConfigurationAndTell(std::function<void(const QString &failures)> told);
     // Blocks until the saves asked for have landed and their failures have
     // been reported; with the program's writer, those of every player file.
     void waitUntilSaved();

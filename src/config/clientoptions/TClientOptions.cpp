@@ -653,11 +653,28 @@ void TClientOptions::saveToJsonFile()
         // the options count as unsaved, which a switch to the tutorial's keeps.
         m_lastSaveFailed = true;
         m_pSettingsFilesHold->saveOrWait(
-            { m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName) },
-            [this] { saveToJsonFile(); }, this);
+            { optionsFilePath() }, [this] { saveToJsonFile(); }, this);
         return;
     }
     queueSave(EFailureReport::Signal);
+}
+
+void TClientOptions::saveToJsonFileAndTell(std::function<void(const QString &failure)> told)
+{
+    queueSave(EFailureReport::Caller);
+    const auto tell = [this, told] { told(m_lastSaveFailed ? m_lastSaveError : QString()); };
+    if (!m_pWriter) {
+        tell();
+        return;
+    }
+    // After the save: the writer gives its answers in order.
+    m_pWriter->run([tell]() -> std::function<void()> { return tell; }, this);
+}
+
+QString TClientOptions::optionsFilePath() const
+{
+    // Without the disk: the folder is made where the file is written.
+    return m_pFileSystemHelper->getFilePath(shared::EDirectory::CONFIGURATION, ClientOptionsFileName);
 }
 
 void TClientOptions::writeToJsonFile()
@@ -732,8 +749,7 @@ void TClientOptions::queueSave(EFailureReport failure)
     if (keepUnreadableFile)
         m_pWriter->run(std::move(job), this);
     else
-        m_pWriter->save(
-            m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName), std::move(job), this);
+        m_pWriter->save(optionsFilePath(), std::move(job), this);
 }
 
 void TClientOptions::onSaved(const QJsonDocument &document, const QString &error, bool keepFailed,

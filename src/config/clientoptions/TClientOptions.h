@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -138,6 +139,9 @@ public:
     // caller that goes on to use the file on disk must not take the older
     // one for the current options.
     void writeToJsonFile();
+    // As writeToJsonFile, without the wait: `told` gets the failure's text,
+    // or an empty one, on this object's thread once the save has landed.
+    void saveToJsonFileAndTell(std::function<void(const QString &failure)> told);
 
 signals:
     void clientWindowOptionsChanged();
@@ -195,6 +199,8 @@ private:
     // Queues the save of the options as they are now, unless the file will
     // hold them anyway.
     void queueSave(EFailureReport failure);
+    // The options file's path, found without touching the disk.
+    QString optionsFilePath() const;
     void onSaved(const QJsonDocument &document, const QString &error, bool keepFailed,
         const QString &keptPath, const QString &loadingErrorText, EFailureReport failure);
     template<typename T>

@@ -1,37 +1,17 @@
 #include "creatures/battlelist/BattleListRows.h"
 
 #include "appearances/imageaddresses/InterfaceImageAddresses.h"
+#include "shared/style/StyleColours.h"
 
 #include <array>
 
 namespace dravo::creatures {
 
-namespace {
-
-struct THealthBand {
-    float below;
-    QRgb color;
-};
-
-// The last band has no upper bound.
-constexpr std::array<THealthBand, 5> HealthBands { {
-    { 0.04F, qRgb(96, 0, 0) },
-    { 0.10F, qRgb(192, 0, 0) },
-    { 0.30F, qRgb(192, 48, 48) },
-    { 0.60F, qRgb(192, 192, 0) },
-    { 0.95F, qRgb(96, 192, 96) },
-} };
-constexpr QRgb FullHealthColor = qRgb(0, 192, 0);
-
-} // namespace
-
 QColor battleListHealthColor(float healthRatio)
 {
-    for (const THealthBand &band : HealthBands) {
-        if (healthRatio < band.below)
-            return QColor(band.color);
-    }
-    return QColor(FullHealthColor);
+    // The ratio comes from a whole percent; rounding back to it keeps a fill
+    // such as 0.95F, a hair below its bound, in the band it names.
+    return QColor(shared::style::healthBarColor(qRound(healthRatio * 100.0F)));
 }
 
 QStringList battleListStatusIcons(const std::vector<TCreatureIcon> &icons, std::uint8_t summonType,

@@ -2,6 +2,7 @@
 
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
+#include "shared/style/StyleColours.h"
 
 namespace dravo::creatures {
 
@@ -9,8 +10,8 @@ namespace {
 
 constexpr std::uint8_t HighestIconID = 10;
 // The status line's own colour, and the console colour of system messages.
-const QColor StatusLineColor(0xF0, 0xF0, 0xF0);
-const QColor SystemMessageColor(0xF0, 0xF0, 0xF0);
+const QColor StatusLineColor(shared::style::MessageColor);
+const QColor SystemMessageColor(shared::style::MessageColor);
 
 bool isOffline(EVipState state)
 {

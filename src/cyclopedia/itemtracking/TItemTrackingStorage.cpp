@@ -8,6 +8,7 @@
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
+#include "shared/style/StyleColours.h"
 
 #include <QJsonArray>
 
@@ -24,8 +25,8 @@ constexpr int TrackedLootScreenshotEvent = 52;
 // A drop lasts a minute; one that waits for prices is decided after half of it.
 constexpr ::shared::TMilliseconds PriceWaitBeforeExpiry = 30000;
 // The chat's colour of server-log texts.
-const QColor NotificationColor = QColor::fromRgb(0xf0, 0xb4, 0x00);
-const QString SeparatorColor = QStringLiteral("#f0f0f0");
+const QColor NotificationColor(shared::style::ServerLogMessageColor);
+const QString SeparatorColor = QColor(shared::style::MessageColor).name();
 
 const QString TrackedItemsKey = QStringLiteral("trackedItems");
 const QString ObjectTypeKey = QStringLiteral("objectType");

@@ -6,19 +6,21 @@
 #include "dailyreward/view/DailyRewardQmlRecords.h"
 #include "dailyreward/view/TRewardWallDialogController.h"
 #include "game/IGameSession.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/DurationFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 
+#include <QColor>
 #include <QStringList>
 
 namespace dravo::dailyreward {
 
 namespace {
 
-const QString LockedColour = QStringLiteral("#d33c3c");
-const QString UnlockedColour = QStringLiteral("#44ad25");
-const QString DimmedColour = QStringLiteral("#707070");
-const QString BrightColour = QStringLiteral("#c0c0c0");
+const QString LockedColour = QColor(shared::style::NegativeColor).name();
+const QString UnlockedColour = QColor(shared::style::PositiveColor).name();
+const QString DimmedColour = QColor(shared::style::InapplicableTextColor).name();
+const QString BrightColour = QColor(shared::style::SecondaryTextColor).name();
 const QString LineBreak = QStringLiteral("<br>");
 
 QString bulletLine(const QString &line)

@@ -4,6 +4,7 @@
 #include "game/IGameSession.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/DateTimeFormatting.h"
 
 #include <QColor>
@@ -13,7 +14,7 @@
 namespace dravo::exaltation {
 namespace {
 
-const QColor HighlightColour(0x3f, 0xbb, 0xca);
+const QColor HighlightColour(shared::style::ForgeHistoryHighlightColor);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/style/StyleColours.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -29,7 +30,6 @@ namespace dravo::gamewindow {
 namespace {
 
 const QUrl GameWindowUrl(QStringLiteral("qrc:/qml/gamewindow.qml"));
-const QColor StartScreenColor(QStringLiteral("#041020"));
 // Bit 0 of the antialiasing mode: smooth scaling.
 constexpr int AntialiasingModeAntialiasing = 1;
 const QString DragonLogoSource = QStringLiteral("/images/skin/classic/client-dragon-logo-regular.png");
@@ -302,7 +302,7 @@ void TGameWindowController::setGameWindowState(
 
 void TGameWindowController::showStartScreen()
 {
-    setGameWindowState(QString(), true, StartScreenColor);
+    setGameWindowState(QString(), true, QColor(shared::style::StartScreenColor));
     setCapsLockActive(false);
     QCoreApplication::instance()->installEventFilter(this);
     publishScreenSoundTrigger(true);
@@ -311,7 +311,7 @@ void TGameWindowController::showStartScreen()
 
 void TGameWindowController::showGameScreen()
 {
-    setGameWindowState(InGameState, false, Qt::black);
+    setGameWindowState(InGameState, false, QColor(shared::style::GameWindowColor));
     QCoreApplication::instance()->removeEventFilter(this);
     publishScreenSoundTrigger(false);
     emit gameScreenNowDisplayed();

@@ -11,6 +11,7 @@
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
+#include "shared/style/StyleColours.h"
 
 #include <QColor>
 #include <QLoggingCategory>
@@ -89,7 +90,7 @@ void TSidebarWidgetsManager::onWidgetsClosedToMakeRoom(const QStringList &Titles
         : qtTrId("sidebar_widgets_closed_until_it_closes").arg(titles, m_ClosedUntil);
     m_ClosedUntil.clear();
     qCInfo(widgetsManagerLog).noquote() << text;
-    const QColor colour(24, 114, 195);
+    const QColor colour(shared::style::InformationMessageColor);
     emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, colour));
     emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
         input::TGameActionAddTextMessage::SystemChatMessageType, text, colour));
@@ -241,7 +242,7 @@ void TSidebarWidgetsManager::toggleWidget(EWidgetType WidgetType, TSidebarID Tar
     }
     if (WidgetType == HuntingSessionAnalyser && !hasPremium()) {
         emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(
-            qtTrId("battlelist_need_premium"), QColor(24, 114, 195)));
+            qtTrId("battlelist_need_premium"), QColor(shared::style::InformationMessageColor)));
         return;
     }
     openWidget(WidgetType, TargetSidebarId);

@@ -2,6 +2,7 @@
 
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "shared/style/StyleColours.h"
 
 #include <QColor>
 #include <QString>
@@ -18,7 +19,7 @@ public:
     static constexpr EGameActionType BeneathMiddleWorldmapMessageType =
         EGameActionType::AddBeneathMiddleWorldmapMessage;
     // The colour of the client's own error texts.
-    static constexpr QRgb ClientErrorColor = 0xF86060;
+    static constexpr QRgb ClientErrorColor = shared::style::ErrorMessageColor;
 
     TGameActionAddTextMessage(EGameActionType actionType, QString text, const QColor &color)
         : TGameActionSimple(actionType)

@@ -2,6 +2,7 @@
 
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
+#include "shared/style/StyleColours.h"
 
 #include <QColor>
 #include <QString>
@@ -14,7 +15,7 @@ namespace dravo::input {
 class TGameActionSetStatusLine : public IGameAction {
 public:
     static constexpr EGameActionType ActionType = EGameActionType::SetStatusLine;
-    static constexpr QRgb DefaultColor = 0xF0F0F0;
+    static constexpr QRgb DefaultColor = shared::style::MessageColor;
 
     explicit TGameActionSetStatusLine(QString text, const QColor &color = QColor(DefaultColor))
         : m_text(std::move(text))

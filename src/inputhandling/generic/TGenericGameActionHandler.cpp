@@ -15,6 +15,7 @@
 #include "protocol/writer/TGameActionContextHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/valuetypes/EResourceType.h"
 
 #include <QDebug>
@@ -69,6 +70,27 @@ bool isInside(const QString &path, const QString &directory)
     return path.startsWith(prefix);
 }
 
+// The file's path inside the user directory; throws when the name leads
+// elsewhere. Follows links on the disk: for the writer's thread.
+QString resolveSavePath(const QDir &userDirectory, const QString &fileName)
+{
+    const QString directoryPath = QDir::cleanPath(userDirectory.absolutePath());
+    const QString path = QDir::cleanPath(userDirectory.absoluteFilePath(fileName));
+    // The directory the file goes into, with its links followed, must lie in
+    // the user directory too, or a link could carry the file elsewhere.
+    const QString canonicalUserDirectory = QFileInfo(directoryPath).canonicalFilePath();
+    const QString canonicalParent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    const bool parentInside =
+        canonicalParent == canonicalUserDirectory || isInside(canonicalParent, canonicalUserDirectory);
+    if (fileName.isEmpty() || !isInside(path, directoryPath) || canonicalUserDirectory.isEmpty() ||
+        !parentInside) {
+        throw std::runtime_error(QStringLiteral("Could not save '%1': the path lies outside of '%2'")
+                                     .arg(fileName, directoryPath)
+                                     .toStdString());
+    }
+    return path;
+}
+
 } // namespace
 
 TGenericGameActionHandler::TGenericGameActionHandler(
@@ -76,13 +98,15 @@ TGenericGameActionHandler::TGenericGameActionHandler(
     std::shared_ptr<protocol::TGameActionContextHelper> pGameActionContextHelper,
     std::shared_ptr<config::TClientOptions> pClientOptions,
     std::shared_ptr<config::TCharacterConfigurationManager> pCharacterConfigurationManager,
-    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, const QDir &userDirectory)
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, const QDir &userDirectory,
+    std::shared_ptr<::shared::TPlayerFileWriter> pWriter)
     : m_pContainerStorage(std::move(pContainerStorage))
     , m_pGameActionContextHelper(std::move(pGameActionContextHelper))
     , m_pClientOptions(std::move(pClientOptions))
     , m_pCharacterConfigurationManager(std::move(pCharacterConfigurationManager))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_userDirectory(userDirectory)
+    , m_pWriter(pWriter ? std::move(pWriter) : std::make_shared<::shared::TPlayerFileWriter>())
 {
 }
 
@@ -343,56 +367,39 @@ void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction()
     }
 }
 
-QString TGenericGameActionHandler::resolveSavePath(const QString &fileName)
+void TGenericGameActionHandler::saveFile(
+    const QString &fileName, std::function<void(const QString &path)> write)
 {
-    const QString userDirectory = QDir::cleanPath(m_userDirectory.absolutePath());
-    const QString path = QDir::cleanPath(m_userDirectory.absoluteFilePath(fileName));
-    // The directory the file goes into, with its links followed, must lie in
-    // the user directory too, or a link could carry the file elsewhere.
-    const QString canonicalUserDirectory = QFileInfo(userDirectory).canonicalFilePath();
-    const QString canonicalParent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-    const bool parentInside =
-        canonicalParent == canonicalUserDirectory || isInside(canonicalParent, canonicalUserDirectory);
-    if (fileName.isEmpty() || !isInside(path, userDirectory) || canonicalUserDirectory.isEmpty() ||
-        !parentInside) {
-        reportSaveFailure(fileName, QStringLiteral("the path lies outside of '%1'").arg(userDirectory));
-        return QString();
-    }
-    return path;
-}
-
-void TGenericGameActionHandler::reportSaveFailure(const QString &fileName, const QString &reason)
-{
-    qWarning().noquote() << QStringLiteral("Could not save '%1': %2").arg(fileName, reason);
-    emit publishGameAction(std::make_shared<TGameActionSetStatusLine>(
-        qtTrId("save_file_failed").arg(QFileInfo(fileName).fileName())));
+    m_pWriter->writeRequestedFile(
+        // The folder by its path: a QDir shared with this thread fills its caches on use.
+        [userDirectory = m_userDirectory.path(), fileName, write = std::move(write)] {
+            const QString path = resolveSavePath(QDir(userDirectory), fileName);
+            write(path);
+            return path;
+        },
+        this,
+        [this, fileName](const QString &, const QString &failure) {
+            if (!failure.isEmpty())
+                emit publishGameAction(std::make_shared<TGameActionSetStatusLine>(
+                    qtTrId("save_file_failed").arg(QFileInfo(fileName).fileName())));
+        });
 }
 
 void TGenericGameActionHandler::handleSaveTextToFile(std::shared_ptr<TGameActionSaveTextToFile> pAction)
 {
     const TTextFile &file = pAction->getValue();
-    const QString path = resolveSavePath(file.fileName);
-    if (path.isEmpty())
-        return;
-    try {
-        m_pFileSystemHelper->getFileSystemHelper()->writeFile(path, file.text.toUtf8());
-    } catch (const std::exception &error) {
-        reportSaveFailure(file.fileName, QString::fromUtf8(error.what()));
-    }
+    saveFile(file.fileName, [pFiles = m_pFileSystemHelper, data = file.text.toUtf8()](const QString &path) {
+        pFiles->getFileSystemHelper()->writeFile(path, data);
+    });
 }
 
 void TGenericGameActionHandler::handleSaveJsonDocumentToFile(
     std::shared_ptr<TGameActionSaveJsonDocumentToFile> pAction)
 {
     const TJsonDocumentFile &file = pAction->getValue();
-    const QString path = resolveSavePath(file.fileName);
-    if (path.isEmpty())
-        return;
-    try {
-        m_pFileSystemHelper->writeJsonFile(path, file.document);
-    } catch (const std::exception &error) {
-        reportSaveFailure(file.fileName, QString::fromUtf8(error.what()));
-    }
+    saveFile(file.fileName, [pFiles = m_pFileSystemHelper, document = file.document](const QString &path) {
+        pFiles->writeJsonFile(path, document);
+    });
 }
 
 void TGenericGameActionHandler::handleToggleSoundGameAction()

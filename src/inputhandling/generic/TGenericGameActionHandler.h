@@ -8,7 +8,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+namespace shared {
+class TPlayerFileWriter;
+}
 
 namespace dravo::protobuf::protocol {
 class GameclientMessageBrowseField;
@@ -49,13 +54,15 @@ class TGenericGameActionHandler : public QObject {
     Q_OBJECT
 
 public:
-    // Saved files must lie inside the user directory; by default the home directory.
+    // Saved files must lie inside the user directory; by default the home
+    // directory. They are written, and their paths checked, on the writer.
     TGenericGameActionHandler(std::shared_ptr<IFreeContainerIDSource> pContainerStorage,
         std::shared_ptr<protocol::TGameActionContextHelper> pGameActionContextHelper,
         std::shared_ptr<config::TClientOptions> pClientOptions,
         std::shared_ptr<config::TCharacterConfigurationManager> pCharacterConfigurationManager,
         std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
-        const QDir &userDirectory = QDir::home());
+        const QDir &userDirectory = QDir::home(),
+        std::shared_ptr<::shared::TPlayerFileWriter> pWriter = nullptr);
     ~TGenericGameActionHandler() override;
 
 signals:
@@ -104,10 +111,10 @@ public slots:
 private:
     template<typename Message>
     void fillObjectMessage(const TGameActionOnObject &action, Message &message) const;
-    // The file's path inside the user directory; empty, after telling the
-    // player, when the name leads elsewhere.
-    QString resolveSavePath(const QString &fileName);
-    void reportSaveFailure(const QString &fileName, const QString &reason);
+    // Resolves the name inside the user directory and has `write` write
+    // the path on the writer's thread; a name that leads elsewhere, or a
+    // failed write, is told on the status line.
+    void saveFile(const QString &fileName, std::function<void(const QString &path)> write);
 
     std::shared_ptr<IFreeContainerIDSource> m_pContainerStorage;
     std::shared_ptr<protocol::TGameActionContextHelper> m_pGameActionContextHelper;
@@ -115,6 +122,7 @@ private:
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
     QDir m_userDirectory;
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter;
 };
 
 } // namespace dravo::input

@@ -10,6 +10,7 @@
 #include "inputhandling/keyboard/TChatModeManager.h"
 #include "inputhandling/keyboard/TKeyboardShortcutHandlerEventFilter.h"
 #include "shared/clock/IClockService.h"
+#include "shared/style/StyleColours.h"
 
 #include <QColor>
 #include <QDebug>
@@ -22,7 +23,7 @@ namespace {
 
 constexpr EGameActionType TryToSwitchHotkeySetType = TGameActionTryToSwitchHotkeySet::ActionType;
 
-const QColor HotkeySetMessageColor(0xF0, 0xF0, 0xF0);
+const QColor HotkeySetMessageColor(shared::style::MessageColor);
 
 struct TRepeatInterval {
     EGameActionType actionType;

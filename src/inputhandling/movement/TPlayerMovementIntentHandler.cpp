@@ -18,6 +18,7 @@
 #include "minimap/tiles/TMinimapTileStorage.h"
 #include "shared/clock/IClockService.h"
 #include "shared/exception/MessageHandlingBoundary.h"
+#include "shared/style/StyleColours.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 
 #include <QLoggingCategory>
@@ -54,7 +55,7 @@ constexpr std::int32_t StateFeared = 20;
 constexpr std::int32_t WalkabilityEnterable = 0;
 constexpr std::int32_t WalkabilityBlocked = 1;
 // The on-map colour of status texts.
-const QColor StatusMessageColor(0xF0, 0xF0, 0xF0);
+const QColor StatusMessageColor(shared::style::MessageColor);
 
 struct TKeyCode {
     std::int32_t code;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace dravo::shared {
@@ -39,6 +40,9 @@ public:
     // Blocks until every queued read and write has finished and the answers
     // of the reads have been handed out.
     virtual void waitUntilIdle() = 0;
+    // Calls `then` on this object's thread once every read and write queued
+    // so far has finished, without waiting for it.
+    virtual void whenIdle(std::function<void()> then) = 0;
 
 signals:
     void loadingMinimapTileSucceeded(dravo::minimap::TMinimapTile MinimapTile);

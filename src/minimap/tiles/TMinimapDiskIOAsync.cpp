@@ -1,6 +1,7 @@
 #include "minimap/tiles/TMinimapDiskIOAsync.h"
 
 #include "config/backup/TSettingsFilesHold.h"
+#include "shared/dravofilesystemhelper/MinimapFileNames.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TPlayerFileWriter.h"
 
@@ -199,15 +200,19 @@ void TMinimapDiskIOAsync::saveTileToFileSystemIfPossible(std::shared_ptr<TMinima
     if (!pMinimapTile || !pMinimapTile->isChanged() || !m_pFileSystemHelper)
         return;
     const TMinimapTileID origin = pMinimapTile->getCoordinate();
-    const QString colorPath = m_pFileSystemHelper->getMinimapColorTileFilePath(origin);
+    // The paths without the disk: the folder is made where the tile is written.
+    const QString colorPath =
+        m_pFileSystemHelper->getFilePath(shared::EDirectory::MINIMAP, minimapColorFileName(origin));
     // A copy: its images stay as they are now, whatever is painted meanwhile.
     const auto queueWrite = [this, colorPath, tile = TMinimapTile(*pMinimapTile)] {
         queueTask<QString>(
             colorPath, [pHelper = m_pFileSystemHelper, tile] { return writeTile(pHelper, tile); },
             [this](const QString &error) { reportSave(error); });
     };
-    m_pSettingsFilesHold->saveOrWait(
-        { colorPath, m_pFileSystemHelper->getMinimapWaypointCostTileFilePath(origin) }, queueWrite, this);
+    m_pSettingsFilesHold->saveOrWait({ colorPath,
+                                         m_pFileSystemHelper->getFilePath(shared::EDirectory::MINIMAP,
+                                             minimapWaypointCostFileName(origin)) },
+        queueWrite, this);
 }
 
 void TMinimapDiskIOAsync::loadMinimapMarkerFileContentFromDiskIfPossible()
@@ -231,7 +236,8 @@ void TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible(
     // The markers as they are now, whatever the message holds later.
     QByteArray bytes(static_cast<int>(pFileContent->ByteSizeLong()), Qt::Uninitialized);
     pFileContent->SerializeToArray(bytes.data(), bytes.size());
-    const QString filePath = m_pFileSystemHelper->getMinimapMarkersFilePath();
+    const QString filePath =
+        m_pFileSystemHelper->getFilePath(shared::EDirectory::MINIMAP, minimapMarkersFileName());
     const auto queueWrite = [this, filePath, bytes] {
         queueTask<QString>(
             filePath, [pHelper = m_pFileSystemHelper, bytes]() { return writeMarkerFile(pHelper, bytes); },
@@ -257,6 +263,12 @@ void TMinimapDiskIOAsync::reportSave(const QString &error)
 void TMinimapDiskIOAsync::waitUntilIdle()
 {
     m_pWriter->waitUntilIdle();
+}
+
+void TMinimapDiskIOAsync::whenIdle(std::function<void()> then)
+{
+    // The writer runs its jobs in order and gives their answers in order.
+    m_pWriter->run([then]() -> std::function<void()> { return then; }, this);
 }
 
 } // namespace dravo::minimap

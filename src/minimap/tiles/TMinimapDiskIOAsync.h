@@ -43,6 +43,7 @@ public:
     void saveMinimapMarkerFileContentToDiskIfPossible(
         std::shared_ptr<dravo::protobuf::minimap::MinimapMarkerFileContent> pFileContent) override;
     void waitUntilIdle() override;
+    void whenIdle(std::function<void()> then) override;
 
 private:
     // A read, or the save of a file when a path is given (a later save of

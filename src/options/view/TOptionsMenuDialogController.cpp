@@ -14,9 +14,11 @@
 #include "minimap/tiles/TMinimapDiskIO.h"
 #include "minimap/tiles/TMinimapTileStorage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "sound/configuration/TSoundConfiguration.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QUrl>
 
 #include <stdexcept>
@@ -78,13 +80,15 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
     std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
     std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO,
     std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage,
-    std::shared_ptr<input::TEventFilterManager> pEventFilterManager)
+    std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+    std::shared_ptr<::shared::TPlayerFileWriter> pWriter)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pSettingsBackup(std::move(pSettingsBackup))
     , m_pMinimapDiskIO(std::move(pMinimapDiskIO))
     , m_pMinimapTileStorage(std::move(pMinimapTileStorage))
+    , m_pWriter(pWriter ? std::move(pWriter) : std::make_shared<::shared::TPlayerFileWriter>())
     , m_RuleViolationHelp(pEngine, pParentItem)
     , m_RestartPrompt(pEngine, pParentItem)
     , m_RotationKeyWarning(pEngine, pParentItem)
@@ -496,8 +500,22 @@ void TOptionsMenuDialogController::showCompendium()
 
 void TOptionsMenuDialogController::openScreenshotDirectory()
 {
-    if (m_pFileSystemHelper)
-        m_pFileSystemHelper->openDirectoryInDesktop(m_pFileSystemHelper->getScreenshotsDirectory());
+    if (!m_pFileSystemHelper)
+        return;
+    // The folder is made on the writer, should it not stand yet; the desktop
+    // is asked on the GUI thread.
+    m_pWriter->run(
+        [pFiles = m_pFileSystemHelper]() -> std::function<void()> {
+            try {
+                return [pFiles, directory = pFiles->getScreenshotsDirectory()] {
+                    pFiles->openDirectoryInDesktop(directory);
+                };
+            } catch (const std::runtime_error &error) {
+                qCWarning(lcOptionsMenu).noquote() << error.what();
+                return {};
+            }
+        },
+        this);
 }
 
 void TOptionsMenuDialogController::awaitMinimapSaves()
@@ -518,29 +536,51 @@ void TOptionsMenuDialogController::requestExportAllOptions(const QString &Output
     // The backup holds what the open dialog shows, as OK would leave it.
     if (dialogItem())
         applyPages();
-    exportArchive([this, &OutputFilename] {
-        // The player's own file keeps the address; only the backup's copy is
-        // without it. Files that cannot be written fail the export: those on
-        // disk would be older ones. Each of these saves replaces its file
-        // whole, as the client's saves always do, and the archive is one file,
-        // written whole or not at all.
-        m_pClientOptions->writeToJsonFile();
-        if (m_pGameSession && m_pGameSession->getCharacterConfigurationManager())
-            m_pGameSession->getCharacterConfigurationManager()->writeConfiguration();
-        m_pSettingsBackup->exportSettings(QUrl(OutputFilename).toLocalFile());
-    });
+    // The player's own file keeps the address; only the backup's copy is
+    // without it. Files that cannot be written fail the export: those on
+    // disk would be older ones. Each of these saves replaces its file whole,
+    // as the client's saves always do, and the archive is one file, written
+    // whole or not at all. The archive is packed once the saves have landed.
+    const auto exportSettings = [pDialog = QPointer(this), pBackup = m_pSettingsBackup,
+                                    archivePath = QUrl(OutputFilename).toLocalFile()](
+                                    const QString &failure) {
+        if (!pDialog)
+            return;
+        if (!failure.isEmpty()) {
+            pDialog->showExportOutcome(failure);
+            return;
+        }
+        pDialog->exportArchive([pBackup, archivePath] { pBackup->exportSettings(archivePath); });
+    };
+    m_pClientOptions->saveToJsonFileAndTell(
+        [pDialog = QPointer(this), exportSettings](const QString &failure) {
+            const auto pCharacter = pDialog && pDialog->m_pGameSession
+                ? pDialog->m_pGameSession->getCharacterConfigurationManager()
+                : nullptr;
+            if (!failure.isEmpty() || !pCharacter)
+                exportSettings(failure);
+            else
+                pCharacter->saveConfigurationAndTell(exportSettings);
+        });
 }
 
-void TOptionsMenuDialogController::exportArchive(const std::function<void()> &write)
+void TOptionsMenuDialogController::exportArchive(std::function<void()> write)
 {
-    try {
-        write();
+    m_pWriter->writeRequestedFile(
+        [write = std::move(write)] {
+            write();
+            return QString();
+        },
+        this, [this](const QString &, const QString &failure) { showExportOutcome(failure); });
+}
+
+void TOptionsMenuDialogController::showExportOutcome(const QString &failure)
+{
+    if (failure.isEmpty())
         showInfoMessage(qtTrId("optionsmenu_file_export_success_caption"),
             qtTrId("optionsmenu_file_export_success_text"));
-    } catch (const std::runtime_error &error) {
-        showInfoMessage(
-            qtTrId("optionsmenu_file_export_error_caption"), QString::fromStdString(error.what()));
-    }
+    else
+        showInfoMessage(qtTrId("optionsmenu_file_export_error_caption"), failure);
 }
 
 void TOptionsMenuDialogController::requestExportMinimap(const QString &OutputFilename)
@@ -550,9 +590,17 @@ void TOptionsMenuDialogController::requestExportMinimap(const QString &OutputFil
     if (refuseWhileRestoring(
             qtTrId("optionsmenu_file_export_error_caption"), "optionsmenu_export_while_restoring"))
         return;
-    awaitMinimapSaves();
-    exportArchive(
-        [this, &OutputFilename] { m_pSettingsBackup->exportMinimap(QUrl(OutputFilename).toLocalFile()); });
+    const auto exportMinimap = [this, pBackup = m_pSettingsBackup,
+                                   archivePath = QUrl(OutputFilename).toLocalFile()] {
+        exportArchive([pBackup, archivePath] { pBackup->exportMinimap(archivePath); });
+    };
+    if (m_pMinimapTileStorage)
+        m_pMinimapTileStorage->saveAllTilesToDisk();
+    // The tiles land before their folder is packed.
+    if (m_pMinimapDiskIO)
+        m_pMinimapDiskIO->whenIdle(exportMinimap);
+    else
+        exportMinimap();
 }
 
 void TOptionsMenuDialogController::requestImportAllOptions(const QString &InputFilename)

@@ -30,6 +30,10 @@
 #include <memory>
 #include <vector>
 
+namespace shared {
+class TPlayerFileWriter;
+}
+
 namespace dravo::config {
 class TClientOptions;
 } // namespace dravo::config
@@ -120,7 +124,8 @@ public:
         std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
         std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO = nullptr,
         std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage = nullptr,
-        std::shared_ptr<input::TEventFilterManager> pEventFilterManager = nullptr);
+        std::shared_ptr<input::TEventFilterManager> pEventFilterManager = nullptr,
+        std::shared_ptr<::shared::TPlayerFileWriter> pWriter = nullptr);
     ~TOptionsMenuDialogController() override;
 
     void createDialog() override;
@@ -233,15 +238,17 @@ private:
     void applyPages();
     // False when it was refused and the dialog stays.
     bool applyAndClose();
-    // Pending minimap saves land before its folder is packed or replaced.
+    // Pending minimap saves land before its folder is replaced.
     void awaitMinimapSaves();
     void reloadCharacterConfiguration();
     void showImportProgress(int written, int total);
     void finishImport(const config::TSettingsBackup::TOutcome &outcome);
     // Reloads what the restore wrote, on the thread of the options.
     void reloadRestoredSettings(const config::TSettingsBackup::TOutcome &outcome);
-    // Writes an archive and tells the player how it went.
-    void exportArchive(const std::function<void()> &write);
+    // Has the writer write an archive and tells the player how it went. The
+    // write holds values only: it runs on the writer's thread.
+    void exportArchive(std::function<void()> write);
+    void showExportOutcome(const QString &failure);
     // The pages in the order they are read from and written to the options.
     std::vector<config::TOptionPageQMLWrapperBase *> pagesInReadOrder();
     // A reset of all options leaves the hotkeys and the sounds alone.
@@ -254,6 +261,8 @@ private:
     std::shared_ptr<config::TSettingsBackup> m_pSettingsBackup;
     std::shared_ptr<minimap::TMinimapDiskIO> m_pMinimapDiskIO;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    // The exports are written here, after the saves they pack.
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     EDialogCategories m_Category = EDialogCategories::NoCategoryInitialState;
     double m_CurrentFrameRate = 0.0;

@@ -2,6 +2,7 @@
 
 #include "appearances/imageaddresses/InterfaceImageAddresses.h"
 #include "creatures/hud/TCreatureOtherIconModel.h"
+#include "shared/style/StyleColours.h"
 
 namespace dravo::worldmap {
 
@@ -17,37 +18,17 @@ constexpr const char *OtherCreatureIcons = "creaturestateflags-othercreatureicon
 constexpr int CreatureIconKind = 1;
 constexpr std::uint8_t FiendishIcon = 5;
 
-QColor colorByHealth(int percent)
-{
-    struct Band {
-        int below;
-        QColor color;
-    };
-    static const Band bands[] = {
-        { 4, QColor(96, 0, 0) },
-        { 10, QColor(192, 0, 0) },
-        { 30, QColor(192, 48, 48) },
-        { 60, QColor(192, 192, 0) },
-        { 95, QColor(96, 192, 96) },
-    };
-    for (const Band &band : bands) {
-        if (percent < band.below)
-            return band.color;
-    }
-    return QColor(0, 192, 0);
-}
-
 } // namespace creaturehudinfo
 
 QColor creatureHUDHealthColor(const TCreatureHUDRenderInfo &info)
 {
     QColor color;
     if (info.covered)
-        color = QColor(192, 192, 192);
+        color = QColor(shared::style::CoveredHealthBarColor);
     else if (!info.showHealth)
-        color = QColor(0, 192, 0);
+        color = QColor(shared::style::FullHealthBarColor);
     else
-        color = creaturehudinfo::colorByHealth(info.healthPercent);
+        color = QColor(shared::style::healthBarColor(info.healthPercent));
     return QColor(
         color.red() * info.light / 255, color.green() * info.light / 255, color.blue() * info.light / 255);
 }

@@ -1,11 +1,13 @@
 pragma Singleton
 import QtQuick 2.15
+import com.veltrak.qmlcomponents 1.0
 
 // The client's look in one place: every colour a view draws, named for what
 // it shows, and the font sizes and margins the views are laid out with. Two
 // views that mean the same read the same name; a view spells no colour of its
 // own. Colours that are data (an outfit's, the world's, the minimap's) come
-// with the data and are not here.
+// with the data and are not here. The colours that C++ writes into texts as
+// well are bound to StyleColours, which holds their values for both.
 QtObject {
     // Texts
     readonly property color textColor: "white"
@@ -13,9 +15,9 @@ QtObject {
     readonly property color activeTextColor: "#e0e0e0"
     readonly property color listTextColor: "#d8d8d8"
     readonly property color labelTextColor: "#d0d4da"
-    readonly property color secondaryTextColor: "#c0c0c0"
+    readonly property color secondaryTextColor: StyleColours.secondaryTextColor
     // Links in texts, the colour the chat shows its links in.
-    readonly property color linkColor: "#20a0ff"
+    readonly property color linkColor: StyleColours.linkColor
     readonly property color disabledTextColor: "#808080"
     readonly property color errorTextColor: "#e04040"
     // The dark edge drawn around texts over the map and pictures.
@@ -25,8 +27,8 @@ QtObject {
     readonly property color highlightColor: "#f0c060"
     readonly property color attentionColor: "#f0c040"
     readonly property color warningColor: "red"
-    readonly property color positiveColor: "#44ad25"
-    readonly property color negativeColor: "#d33c3c"
+    readonly property color positiveColor: StyleColours.positiveColor
+    readonly property color negativeColor: StyleColours.negativeColor
 
     // Frames and backgrounds
     readonly property color frameColor: "#5a7290"
@@ -52,7 +54,7 @@ QtObject {
 
     // Texts that tell something about their value
     // Something missing, lost or still to do: offline, not gained, a required choice.
-    readonly property color alertTextColor: "#f86060"
+    readonly property color alertTextColor: StyleColours.alertTextColor
     // The opposite of the alert: online, allowed, a boost.
     readonly property color favourableTextColor: "#60f860"
     // A setting or state that works, but not as the player may expect.
@@ -220,7 +222,7 @@ QtObject {
     readonly property color manaBarColor: "blue"
     readonly property color manaShieldBarColor: "#d437ff"
     // A creature's health bar before the world tells its colour.
-    readonly property color healthBarDefaultColor: "#00c000"
+    readonly property color healthBarDefaultColor: StyleColours.healthBarDefaultColor
     readonly property color hudBarTroughColor: "black"
     readonly property color fiendishNameOutlineColor: "#ee8413"
     readonly property color fiendishListOutlineColor: "#a02020"

@@ -23,6 +23,7 @@
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/valuetypes/TWorldMapCoordinateQmlType.h"
 #include "qmlcomponents/valuetypes/TWorldMapCuboidQmlType.h"
+#include "shared/style/StyleColours.h"
 #include "shared/valuetypes/EVocation.h"
 
 #include <QClipboard>
@@ -114,6 +115,14 @@ void registerServices()
         pConstants->insert(QStringLiteral("isSoftwareRenderer"),
             QQuickWindow::sceneGraphBackend() == QLatin1String("software"));
         return pConstants;
+    });
+    // The colours C++ writes into texts as well, for DravoStyle to bind its
+    // roles of the same names to.
+    registerSingleton<QObject>("StyleColours", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        auto *pColours = new QQmlPropertyMap;
+        for (const shared::style::TStyleColour &colour : shared::style::QmlStyleColours)
+            pColours->insert(QString::fromLatin1(colour.pName), QColor(colour.rgb));
+        return pColours;
     });
     registerSingleton<TClipboardHelperQmlService>(
         "ClipboardHelper", [](QQmlEngine *, QJSEngine *) -> QObject * {

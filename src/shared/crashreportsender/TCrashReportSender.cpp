@@ -2,6 +2,7 @@
 
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/network/ServiceUrlPolicy.h"
 #include "shared/network/TNetworkReplyGuard.h"
 
@@ -45,13 +46,15 @@ QHttpPart annotationPart(const QString &key, const QString &value)
 
 TCrashReportSender::TCrashReportSender(
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper, const QString &dumpPath,
-    const QString &sessionPath, std::shared_ptr<TCrashReportData> pData, QObject *parent)
+    const QString &sessionPath, std::shared_ptr<TCrashReportData> pData,
+    std::shared_ptr<TPlayerFileWriter> pWriter, QObject *parent)
     : QObject(parent)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pNetworkAccessManager(new QNetworkAccessManager(this))
     , m_dumpPath(dumpPath)
     , m_sessionPath(sessionPath)
     , m_pData(std::move(pData))
+    , m_pWriter(pWriter ? std::move(pWriter) : std::make_shared<TPlayerFileWriter>())
 {
     connect(m_pNetworkAccessManager, &QNetworkAccessManager::finished, this,
         &TCrashReportSender::onCrashReportSendingFinished);
@@ -62,7 +65,7 @@ TCrashReportSender::~TCrashReportSender() = default;
 void TCrashReportSender::sendCrashReport(bool sendFullReport, const QUrl &crashReportUrl)
 {
     // The running upload still reads its form; replacing it would pull the data from under it.
-    if (m_pMultiPart)
+    if (m_Sending)
         return;
     // The report holds the dump, the session's traffic and the machine's id.
     if (!isAcceptableServiceUrl(crashReportUrl)) {
@@ -71,12 +74,27 @@ void TCrashReportSender::sendCrashReport(bool sendFullReport, const QUrl &crashR
         emit crashReportSendingFinished(false);
         return;
     }
+    m_Sending = true;
+    if (!sendFullReport) {
+        post(false, {}, {}, crashReportUrl);
+        return;
+    }
+    m_pWriter->run(
+        [this, pFiles = m_pFileSystemHelper, dumpPath = m_dumpPath, sessionPath = m_sessionPath,
+            crashReportUrl]() -> std::function<void()> {
+            const QByteArray dump = pFiles->readFileIfExists(dumpPath);
+            const QByteArray session = pFiles->readFileIfExists(sessionPath);
+            return [this, dump, session, crashReportUrl] { post(true, dump, session, crashReportUrl); };
+        },
+        this);
+}
 
+void TCrashReportSender::post(
+    bool fullReport, const QByteArray &dump, const QByteArray &session, const QUrl &crashReportUrl)
+{
     m_pMultiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType, this);
-    if (sendFullReport) {
-        m_pMultiPart->append(filePart(
-            QStringLiteral("minidump"), m_dumpPath, m_pFileSystemHelper->readFileIfExists(m_dumpPath)));
-        const QByteArray session = m_pFileSystemHelper->readFileIfExists(m_sessionPath);
+    if (fullReport) {
+        m_pMultiPart->append(filePart(QStringLiteral("minidump"), m_dumpPath, dump));
         if (!session.isEmpty())
             m_pMultiPart->append(filePart(QStringLiteral("sessiondump"), m_sessionPath, session));
     }
@@ -101,10 +119,23 @@ void TCrashReportSender::onCrashReportSendingFinished(QNetworkReply *reply)
         qCritical().noquote() << "Uploading crash report failed:"
                               << QStringLiteral("HTTP status %1").arg(status);
     } else {
-        m_pFileSystemHelper->removeAllCrashDumps();
-        emit crashReportSendingFinished(true);
+        m_pWriter->run(
+            [this, pFiles = m_pFileSystemHelper]() -> std::function<void()> {
+                try {
+                    pFiles->removeAllCrashDumps();
+                } catch (const std::runtime_error &error) {
+                    // The receiver has the report; the dumps are offered again at the next start.
+                    qWarning().noquote() << "The crash dumps could not be removed:" << error.what();
+                }
+                return [this] {
+                    m_Sending = false;
+                    emit crashReportSendingFinished(true);
+                };
+            },
+            this);
         return;
     }
+    m_Sending = false;
     emit crashReportSendingFinished(false);
 }
 

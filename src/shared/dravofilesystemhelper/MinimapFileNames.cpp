@@ -23,4 +23,9 @@ QString minimapWaypointCostFileName(const ::shared::TCoordinate &tileOrigin)
     return tileFileName(QStringLiteral("Minimap_WaypointCost_%1_%2_%3.png"), tileOrigin);
 }
 
+QString minimapMarkersFileName()
+{
+    return QStringLiteral("minimapmarkers.bin");
+}
+
 } // namespace dravo::minimap

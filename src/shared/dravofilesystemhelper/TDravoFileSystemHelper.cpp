@@ -476,7 +476,7 @@ QString TDravoFileSystemHelper::getMinimapWaypointCostTileFilePath(
 
 QString TDravoFileSystemHelper::getMinimapMarkersFilePath() const
 {
-    return getFilePathCreatingDirectory(EDirectory::MINIMAP, QStringLiteral("minimapmarkers.bin"));
+    return getFilePathCreatingDirectory(EDirectory::MINIMAP, minimap::minimapMarkersFileName());
 }
 
 QString TDravoFileSystemHelper::getLogTextFilePath(const QString &name) const

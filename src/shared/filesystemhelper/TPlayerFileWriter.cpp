@@ -63,6 +63,24 @@ void TPlayerFileWriter::save(const QString &filePath, TJob job, QObject *pReceiv
     queue({ filePath, std::move(job), pReceiver });
 }
 
+void TPlayerFileWriter::writeRequestedFile(TRequestedWrite write, QObject *pReceiver, TRequestedOutcome told)
+{
+    run(
+        [write = std::move(write), told = std::move(told)]() -> std::function<void()> {
+            QString filePath;
+            QString failure;
+            try {
+                filePath = write();
+            } catch (const std::exception &error) {
+                failure = QString::fromUtf8(error.what());
+                // Logged here, so that it is not lost with a receiver gone meanwhile.
+                qWarning().noquote() << "A file the player asked for could not be written:" << failure;
+            }
+            return [told, filePath, failure] { told(filePath, failure); };
+        },
+        pReceiver);
+}
+
 void TPlayerFileWriter::queue(TQueuedJob job)
 {
     const std::lock_guard<std::mutex> lock(m_Mutex);

@@ -27,6 +27,10 @@ public:
     // Runs on the writer's thread and gives what is then to be done on the
     // owner's thread, such as telling the result; it may give nothing.
     using TJob = std::function<std::function<void()>()>;
+    // Writes a file the player asked for and gives its path, or throws.
+    using TRequestedWrite = std::function<QString()>;
+    // Gets the path written, or, when the write failed, why in words.
+    using TRequestedOutcome = std::function<void(const QString &filePath, const QString &failure)>;
 
     explicit TPlayerFileWriter(QObject *pParent = nullptr);
     // Waits for the jobs asked for; their answers are not given any more.
@@ -41,6 +45,11 @@ public:
     // never lands, and its answer is never given. A save never takes the
     // place of a later one.
     void save(const QString &filePath, TJob job, QObject *pReceiver);
+    // As run, for a file the player asked for (an export, a saved channel):
+    // the write, with the folder work it needs, runs on the writer's thread,
+    // and the outcome is told on the owner's thread, so that the player
+    // hears of a failure where he asked.
+    void writeRequestedFile(TRequestedWrite write, QObject *pReceiver, TRequestedOutcome told);
     // Blocks until every job asked has run and its answer has been given:
     // for a quit, and for whoever goes on to read the files.
     void waitUntilIdle();

@@ -3,6 +3,7 @@
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 #include "input/gameactions/IGameAction.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
+#include "shared/style/StyleColours.h"
 #include "store/values/StoreRecords.h"
 #include "store/values/StoreServiceTypes.h"
 
@@ -103,7 +104,7 @@ public:
 
     // Closes the processing or configuring notice.
     // The colour of a purchase success put into the chat during a fight.
-    static constexpr QRgb PurchaseSuccessMessageColor = 0x1872C3;
+    static constexpr QRgb PurchaseSuccessMessageColor = shared::style::InformationMessageColor;
 
     // The home page's category; the server names it so, untranslated.
     static const QString HomeCategoryName;

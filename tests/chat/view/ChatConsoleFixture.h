@@ -15,7 +15,9 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/urltools/TDravoUrlTools.h"
+#include "support/HeldPlayerFileWriter.h"
 #include "support/TMockGameSession.h"
+#include "support/ThreadNotingFiles.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -83,9 +85,11 @@ protected:
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
         std::make_shared<dravo::config::TClientOptions>();
+    std::shared_ptr<dravo::test::TThreadNotingFiles> m_pDisk =
+        std::make_shared<dravo::test::TThreadNotingFiles>();
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFiles =
-        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-            QDir(m_Base.path()), std::make_shared<shared::TFileSystemHelper>());
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(QDir(m_Base.path()), m_pDisk);
+    dravo::test::THeldPlayerFileWriter m_Writer;
     std::shared_ptr<dravo::chat::TChatModeManager> m_pChatModeManager =
         std::make_shared<dravo::chat::TChatModeManager>();
     std::shared_ptr<dravo::chat::TChatChannelStorage> m_pStorage =
@@ -100,6 +104,7 @@ protected:
         std::make_shared<::testing::NiceMock<dravo::test::TMockGameSession>>();
     QString m_Password;
     dravo::chat::TChatController m_Console { 3, nullptr, m_pChatItem.get(), nullptr, m_pOptions, nullptr,
-        m_pFiles, m_pClock, std::make_shared<dravo::shared::TDravoUrlTools>(), m_pChatModeManager };
+        m_pFiles, m_pClock, std::make_shared<dravo::shared::TDravoUrlTools>(), m_pChatModeManager,
+        m_Writer.writer() };
     std::vector<std::shared_ptr<IGameAction>> m_Published;
 };

@@ -13,6 +13,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "proto/ChatMessages.pb.h"
 #include "proto/ClientChatMessages.pb.h"
+#include "support/TestText.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -306,7 +307,9 @@ TEST_F(ChatConsoleTest, SelectAllAndCopyPreferTheInputLine)
 }
 
 // The file name comes from a name the server chose; it never leaves the log
-// folder, and a text that cannot be written is not announced as saved.
+// folder. The lines are appended on the player files' writer as they stood
+// when the player asked, the GUI thread never waits for the disk, and a text
+// that cannot be written is told as not saved once the writer tried.
 TEST_F(ChatConsoleTest, ASavedChannelHoldsItsLinesInTheLogFolder)
 {
     attachSession();
@@ -318,8 +321,20 @@ TEST_F(ChatConsoleTest, ASavedChannelHoldsItsLinesInTheLogFolder)
         QStringLiteral("Tomas"), 10, false, 1);
     m_pStorage->addChannelMessage(QDateTime::currentDateTime(), Qt::white, 7, QStringLiteral("second"),
         QStringLiteral("Tomas"), 10, false, 2);
+    const auto pLog = m_pStorage->getServerLogChannel();
+    const auto lastLogText = [pLog] { return pLog->getEntry(pLog->getAfterLastEntryId() - 1).text; };
+    const auto entriesBefore = pLog->getAfterLastEntryId();
+    m_Writer.hold();
+    m_pDisk->watch();
     m_Console.handleGameAction(
         std::make_shared<TGameActionVisibleChatChannel>(dravo::input::EGameActionType::SaveChatChannel));
+    m_pStorage->addChannelMessage(QDateTime::currentDateTime(), Qt::white, 7, QStringLiteral("later"),
+        QStringLiteral("Tomas"), 10, false, 3);
+    EXPECT_EQ(pLog->getAfterLastEntryId(), entriesBefore) << "told before the writer wrote";
+    m_Writer.letGoAndWait();
+    const dravo::test::TThreadNotingFiles::TNoted noted = m_pDisk->stopWatching();
+    EXPECT_TRUE(noted.onGuiThread.isEmpty()) << dravo::test::text(noted.onGuiThread.join(' '));
+    EXPECT_GE(noted.all, 1);
 
     const QString path = m_Base.filePath(QStringLiteral("log/____evil_x.txt"));
     QFile file(path);
@@ -327,17 +342,16 @@ TEST_F(ChatConsoleTest, ASavedChannelHoldsItsLinesInTheLogFolder)
     const QString saved = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(saved.startsWith(QStringLiteral("\nchat_save_contents\n"))) << saved.toStdString();
     EXPECT_TRUE(saved.contains(QStringLiteral("Tomas [10]: first\n")));
-    EXPECT_TRUE(saved.endsWith(QStringLiteral("Tomas [10]: second\n")));
-    const auto pLog = m_pStorage->getServerLogChannel();
-    EXPECT_EQ(pLog->getEntry(pLog->getAfterLastEntryId() - 1).text, QStringLiteral("chat_append_contents"));
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("Tomas [10]: second\n"))) << saved.toStdString();
+    EXPECT_EQ(lastLogText(), QStringLiteral("chat_append_contents"));
 
     file.close();
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir(m_Base.path()).mkpath(QStringLiteral("log/____evil_x.txt")));
     m_Console.handleGameAction(
         std::make_shared<TGameActionVisibleChatChannel>(dravo::input::EGameActionType::SaveChatChannel));
-    EXPECT_EQ(
-        pLog->getEntry(pLog->getAfterLastEntryId() - 1).text, QStringLiteral("chat_append_contents_failed"));
+    m_Writer.letGoAndWait();
+    EXPECT_EQ(lastLogText(), QStringLiteral("chat_append_contents_failed"));
 }
 
 TEST_F(ChatConsoleTest, TheSavedChannelsAreTheLowServerChannelsAndTheLootTab)

@@ -26,7 +26,7 @@ protected:
             [this](
                 const std::shared_ptr<dravo::input::IGameAction> &pAction) { m_Actions.push_back(pAction); });
         ON_CALL(*m_pSession, isLoginRampUpFinished()).WillByDefault(testing::Return(true));
-        dravo::cyclopedia::addAnalyticsSidebarWidgets(*m_pWidgets, m_pPremium, m_pFiles);
+        dravo::cyclopedia::addAnalyticsSidebarWidgets(*m_pWidgets, m_pPremium, m_pFiles, nullptr);
         m_pWidgets->setPremiumTimeStorage(m_pPremium);
         m_pWidgets->setGameSession(m_pSession);
         m_pSidebars->setNumberOfSidebars(TSidebarManager::RightSide, 2);

@@ -23,6 +23,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/TMockGameSession.h"
 #include "support/TableTranslator.h"
+#include "support/ThreadNotingFiles.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -151,9 +152,10 @@ protected:
 
     TAnalyticsTestTranslator m_Translator;
     QTemporaryDir m_Directory;
+    std::shared_ptr<dravo::test::TThreadNotingFiles> m_pDisk =
+        std::make_shared<dravo::test::TThreadNotingFiles>();
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFiles =
-        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-            QDir(m_Directory.path()), std::make_shared<::shared::TFileSystemHelper>());
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(QDir(m_Directory.path()), m_pDisk);
     std::shared_ptr<dravo::config::TCharacterConfigurationManager> m_pConfiguration =
         std::make_shared<dravo::config::TCharacterConfigurationManager>(m_pFiles);
     std::shared_ptr<dravo::cyclopedia::TItemPriceStorage> m_pPrices =

@@ -5,6 +5,8 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "support/Eventually.h"
+#include "support/HeldPlayerFileWriter.h"
+#include "support/TestText.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -58,7 +60,9 @@ protected:
         return m_pFiles->getLogDirectory().entryList(QDir::Files, QDir::Name);
     }
 
-    THuntingSessionWidgetController m_Widget { m_Window.rootItem(), m_Window.engine(), m_pFiles };
+    dravo::test::THeldPlayerFileWriter m_Writer;
+    THuntingSessionWidgetController m_Widget { m_Window.rootItem(), m_Window.engine(), m_pFiles,
+        m_Writer.writer() };
 };
 
 TEST_F(HuntingSessionWidgetTest, WithoutSessionTheValuesAreTheFallbacks)
@@ -134,19 +138,32 @@ TEST_F(HuntingSessionWidgetTest, ANegativeBalanceKeepsItsSignAndExportsInFull)
     EXPECT_EQ(withBase.indexOf(QStringLiteral("huntinganalyser_xpgain: 0")), base + 1);
 }
 
-TEST_F(HuntingSessionWidgetTest, ExportsWriteFilesOfTheirOwnAndSayWhere)
+// The exports are written on the player files' writer with the session as
+// it was when asked for: nothing of it on the GUI thread, not even the
+// look for a free name, and the player is told once the file is there.
+TEST_F(HuntingSessionWidgetTest, ExportsWriteFilesOfTheirOwnOnTheWriterAndSayWhere)
 {
     m_pGainWaste->addLootedItem(nullptr, 3, Sword, QStringLiteral("sword"));
+    const QString asked = m_Widget.createSessionText();
+    m_Writer.hold();
+    m_pDisk->watch();
     m_Widget.saveSessionToTextFile();
     m_Widget.saveSessionToTextFile();
     m_Widget.saveSessionToJsonFile();
+    EXPECT_TRUE(messages().empty()) << "told before the writer wrote";
+    // What the session gains meanwhile is not in the exports.
+    m_pGainWaste->addLootedItem(nullptr, 1, Rope, QStringLiteral("rope"));
+    m_Writer.letGoAndWait();
+    const dravo::test::TThreadNotingFiles::TNoted noted = m_pDisk->stopWatching();
+    EXPECT_TRUE(noted.onGuiThread.isEmpty()) << dravo::test::text(noted.onGuiThread.join(' '));
+    EXPECT_GE(noted.all, 3);
+
     const QStringList files = exportedFiles();
     ASSERT_EQ(files.size(), 3) << "exports within one second keep each their file";
-
     QFile text(m_pFiles->getLogDirectory().absoluteFilePath(files.filter(QStringLiteral(".txt")).first()));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(text.readAll()).section(QLatin1Char('\n'), 1),
-        m_Widget.createSessionText().section(QLatin1Char('\n'), 1));
+    EXPECT_EQ(
+        QString::fromUtf8(text.readAll()).section(QLatin1Char('\n'), 1), asked.section(QLatin1Char('\n'), 1));
 
     QFile json(m_pFiles->getLogDirectory().absoluteFilePath(files.filter(QStringLiteral(".json")).first()));
     ASSERT_TRUE(json.open(QIODevice::ReadOnly));
@@ -174,6 +191,7 @@ TEST_F(HuntingSessionWidgetTest, AFailedWriteIsReportedAsAFailure)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     m_Widget.saveSessionToJsonFile();
+    m_Writer.letGoAndWait();
     const std::vector<QString> said = messages();
     ASSERT_EQ(said.size(), 1U);
     EXPECT_TRUE(said[0].startsWith(QStringLiteral("failed huntingsession_"))) << said[0].toStdString();

@@ -2,10 +2,11 @@
 // dialog draws them in a window: every tile inside its frame, at full size
 // where they fit, an arrow between each two tiles and a loop below them, lit
 // as far as the streak has come, and a banner for each lock a bonus waits
-// behind.
+// behind; and the wall whole in the room the map leaves it.
 #include "RewardWallViewRig.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "support/LogCapture.h"
 #include "support/QuickItemSearch.h"
 
 #include <QQmlProperty>
@@ -141,6 +142,106 @@ INSTANTIATE_TEST_SUITE_P(RewardWall, RewardWallRowTest,
         RowCase { "AWeekHalfway", 7, 3, 3, { true, true, true, false, false, false }, false, false },
         // A streak that has gone round the week begins it again.
         RowCase { "AWeekStartingAgain", 7, 0, 7, { false, false, false, false, false, false }, true, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct RoomCase {
+    const char *name;
+    // The height of the map the wall stands over.
+    qreal room;
+    bool premium;
+    // Whether the explanation keeps the height it is laid out for.
+    bool fullExplanation;
+};
+
+class RewardWallRoomTest : public TRewardWallWindowRig, public testing::WithParamInterface<RoomCase> {
+protected:
+    // The village's wall: a week, two bonuses, a streak of a day running
+    // with jokers to keep it, today's reward waiting at a shrine.
+    void theVillagesWall()
+    {
+        rewards(7, 1, 1);
+        m_pStorage->setMaxFreeBonusRewardStreakLength(3);
+        m_pStorage->addRestingAreaBonus(2, QStringLiteral("faster regeneration"));
+        m_pStorage->addRestingAreaBonus(4, QStringLiteral("double regeneration"));
+        m_pStorage->setDailyRewardJokerAmount(2);
+        m_pStorage->setRewardStreakEndTime(Now + 3 * 3600);
+        m_pStorage->setDailyRewardStreakState(EDailyRewardStreakState::Running);
+        m_pStorage->setUsingRewardShrine(true);
+    }
+    void openAgain()
+    {
+        m_Wall.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+            dravo::input::EGameActionType::RewardWallOpened));
+    }
+    // What of the wall lies outside the room the map leaves it or the part
+    // of its content it shows, and whether its content scrolls.
+    QStringList cutOff() const
+    {
+        QStringList found;
+        const QRectF dialog = sceneRect(m_Wall.dialogItem());
+        if (dialog.height() > GetParam().room)
+            found << QStringLiteral("the dialog is %1 high").arg(dialog.height());
+        const QQuickItem *pScroller = item(QStringLiteral("dialogContentScroller"));
+        if (pScroller->property("scrolls").toBool())
+            found << QStringLiteral("the content scrolls");
+        const QRectF shown = sceneRect(pScroller);
+        const auto within = [&](const char *name, const QRectF &area, bool expected) {
+            const QQuickItem *pItem = item(QLatin1String(name));
+            const bool inside =
+                pItem && pItem->isVisible() && area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(pItem));
+            if (inside != expected)
+                found << QStringLiteral("%1 %2").arg(QLatin1String(name), expected ? "cut off" : "shown");
+        };
+        for (const char *name : { "rewardWallStreakTile", "rewardWallStreakState", "rewardWallBonus_1",
+                 "rewardWallReward_2", "rewardWallRewardState_2", "rewardWallLoopArrow",
+                 "rewardWallPremiumText", "rewardWallExplanation" })
+            within(name, shown, true);
+        within("rewardWallPremiumButton", shown, !GetParam().premium);
+        for (const char *name : { "rewardWallHistoryButton", "rewardWallCloseButton" })
+            within(name, dialog, true);
+        const qreal explanation = item(QStringLiteral("rewardWallExplanation"))->parentItem()->height();
+        if ((explanation == 105) != GetParam().fullExplanation)
+            found << QStringLiteral("the explanation is %1 high").arg(explanation);
+        return found;
+    }
+};
+
+// Over the map the window leaves it, the wall shows its streak, today's
+// reward and its buttons without scrolling, the premium offer of a free
+// account included: where the map is lower, the explanation gives up lines.
+// Opened again while it shows, as the world does when the player uses the
+// shrine, and switched to its history and back, it lays itself out without
+// a binding loop.
+TEST_P(RewardWallRoomTest, TheWallStandsWholeOverTheMap)
+{
+    TLogCapture log;
+    m_Parent.setSize(QSizeF(1024, GetParam().room));
+    setPremium(GetParam().premium);
+    theVillagesWall();
+    ASSERT_TRUE(open(7));
+    openAgain();
+    m_pStorage->setNextDailyRewardPosition(2);
+    m_pStorage->setDailyRewardStreakState(EDailyRewardStreakState::AlreadyCollected);
+    openAgain();
+    m_Wall.dialogItem()->setProperty("showingHistory", true);
+    m_Wall.dialogItem()->setProperty("showingHistory", false);
+
+    static_cast<void>(QTest::qWaitFor([&] { return cutOff().isEmpty(); }));
+    EXPECT_EQ(cutOff().join(QStringLiteral(", ")).toStdString(), "");
+    QStringList loops;
+    for (const QString &warning : log.warnings()) {
+        if (warning.contains(QLatin1String("Binding loop")))
+            loops << warning;
+    }
+    EXPECT_TRUE(loops.isEmpty()) << loops.join(QLatin1Char('\n')).toStdString();
+}
+
+// The map's height in a window of 1280 by 800, the size the client opens
+// at, and about that of 1600 by 1000.
+INSTANTIATE_TEST_SUITE_P(RewardWall, RewardWallRoomTest,
+    testing::Values(RoomCase { "PremiumInTheFirstWindow", 505, true, true },
+        RoomCase { "FreeInTheFirstWindow", 505, false, false },
+        RoomCase { "FreeInALargerWindow", 695, false, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A tile tells by its picture what the day's reward holds, and carries no

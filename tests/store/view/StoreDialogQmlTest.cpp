@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -273,16 +274,25 @@ TEST_F(StoreDialogQmlTest, TheHistoryButtonShowsThePagesOfTheHistory)
     EXPECT_EQ(loadedPage(), "qrc:/qml/StoreTransactionHistoryPage.qml");
     EXPECT_FALSE(read("storeHistoryButton", "enabled").toBool()) << "loading";
 
-    // Coins spent, coins gained and a gift, each balance in its own colour.
+    // Coins spent, coins gained, gifts and a refund, each balance in its own
+    // colour and, beside any amount, the picture of the coins it moved.
+    const QString coin = QStringLiteral("/images/icon-dravocoin.png");
+    const QString transferable = QStringLiteral("/images/icon-dravocointransferable.png");
     const struct {
         std::int32_t amount;
         EStoreTransactionType type;
+        EStoreCurrency currency;
         const char *color;
+        QString icon;
     } rows[] = {
-        { -25, EStoreTransactionType::Regular, "storeReductionColor" },
-        { 250, EStoreTransactionType::Regular, "positiveColor" },
-        { 25, EStoreTransactionType::Gift, "attentionColor" },
+        { -25, EStoreTransactionType::Regular, EStoreCurrency::Coins, "storeReductionColor", coin },
+        { 250, EStoreTransactionType::Regular, EStoreCurrency::Coins, "positiveColor", coin },
+        { -25, EStoreTransactionType::Gift, EStoreCurrency::TransferableCoins, "attentionColor",
+            transferable },
+        { 40, EStoreTransactionType::Refund, EStoreCurrency::Coins, "attentionColor", coin },
+        { 0, EStoreTransactionType::Gift, EStoreCurrency::Coins, "attentionColor", QString() },
     };
+    const int rowCount = static_cast<int>(std::size(rows));
     TStoreTransactionHistory history;
     history.numberOfPages = 2;
     for (const auto &row : rows) {
@@ -290,6 +300,7 @@ TEST_F(StoreDialogQmlTest, TheHistoryButtonShowsThePagesOfTheHistory)
         entry.transactionID = static_cast<std::int32_t>(history.entries.size() + 1);
         entry.amount = row.amount;
         entry.type = row.type;
+        entry.currency = row.currency;
         entry.description = QStringLiteral("<b>Cake</b>");
         history.entries.push_back(entry);
     }
@@ -297,10 +308,13 @@ TEST_F(StoreDialogQmlTest, TheHistoryButtonShowsThePagesOfTheHistory)
     EXPECT_TRUE(read("storeHistoryButton", "enabled").toBool());
     EXPECT_EQ(loadedPage(), "qrc:/qml/StoreTransactionHistoryPage.qml") << "no category stays selected";
     EXPECT_FALSE(read("storeCategory_Home", "checked").toBool());
-    EXPECT_EVENTUALLY(read("storeHistoryTable", "count").toInt() == 3);
-    for (int index = 0; index < 3; ++index) {
+    EXPECT_EVENTUALLY(read("storeHistoryTable", "count").toInt() == rowCount);
+    for (int index = 0; index < rowCount; ++index) {
         const QString change = QStringLiteral("storeHistoryChange_%1").arg(index);
         EXPECT_EQ(read(change, "color").value<QColor>(), styleColor(rows[index].color)) << rows[index].color;
+        const QString currency = QStringLiteral("storeHistoryCurrency_%1").arg(index);
+        EXPECT_EQ(read(currency, "source").toUrl().path(), rows[index].icon) << "row " << index;
+        EXPECT_EQ(read(currency, "visible").toBool(), !rows[index].icon.isEmpty()) << "row " << index;
     }
     EXPECT_NE(styleColor("storeReductionColor"), styleColor("positiveColor"));
     EXPECT_EQ(read("storeHistoryPageNumber", "text").toString(), "1 / 2");

@@ -11,6 +11,7 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "shared/crypto/THashHelper.h"
 #include "shared/randomnumbergenerator/TRandomNumberGenerator.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/DisplayNames.h"
 
@@ -190,7 +191,8 @@ QString TCharacterSelectionController::accountPremiumStatus() const
         : qtTrId("characterselection_status_premiumtime_plural").arg(m_PremiumDays);
     return QStringLiteral("%1 (%2%4%3)")
         .arg(qtTrId("characterselection_status_premium"),
-            warn ? QStringLiteral("<font color=%1>").arg(QColor(248, 96, 96).name()) : QString(),
+            warn ? QStringLiteral("<font color=%1>").arg(QColor(shared::style::AlertTextColor).name())
+                 : QString(),
             warn ? QStringLiteral("</font>") : QString(), days);
 }
 

@@ -26,6 +26,7 @@
 #include "shared/clock/IClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/exception/MessageHandlingBoundary.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
 #include "shared/urltools/TDravoUrlTools.h"
 
 #include <QLocale>
@@ -110,13 +111,14 @@ TChatController::TChatController(unsigned maxHistory, QQuickItem *pDialogParentI
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
     std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
     std::shared_ptr<::shared::IClockService> pClock, std::shared_ptr<shared::TDravoUrlTools> pUrlTools,
-    std::shared_ptr<TChatModeManager> pChatModeManager)
+    std::shared_ptr<TChatModeManager> pChatModeManager, std::shared_ptr<::shared::TPlayerFileWriter> pWriter)
     : m_MaxHistory(std::max(maxHistory, 1u))
     , m_InputHistory(m_MaxHistory)
     , m_pChatItem(pChatItem)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pWriter(pWriter ? std::move(pWriter) : std::make_shared<::shared::TPlayerFileWriter>())
     , m_pClock(std::move(pClock))
     , m_pUrlTools(std::move(pUrlTools))
     , m_pChatModeManager(std::move(pChatModeManager))
@@ -624,21 +626,19 @@ void TChatController::saveChannelToFile(TChatChannelController &output)
                 QLocale(QLocale::English, QLocale::UnitedStates)
                     .toString(now, QStringLiteral("ddd MMM dd hh:mm:ss yyyy")));
     const QString body = output.plainTextOfAllRows().join(QLatin1Char('\n')) + QLatin1Char('\n');
-    QString path;
-    QString failure;
-    try {
-        path = m_pFileSystemHelper->appendToLogTextFile(
-            channelFileBaseName(name), QStringLiteral("%1\n%2").arg(header, body));
-    } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
-        qCWarning(chatConsoleLog).noquote() << "Saving the channel" << name << "failed:" << failure;
-    }
-    if (!m_pGameSession || !m_pChatChannelStorage)
-        return;
-    const QString text = failure.isEmpty() ? qtTrId("chat_append_contents").arg(name, path)
-                                           : qtTrId("chat_append_contents_failed").arg(name);
-    m_pChatChannelStorage->addSystemMessage(
-        now, getChatChannelColor(static_cast<EChatmessageMode>(SavedChannelMessageMode)), text);
+    const auto append = [pFiles = m_pFileSystemHelper, fileBaseName = channelFileBaseName(name),
+                            text = QStringLiteral("%1\n%2").arg(header, body)] {
+        return pFiles->appendToLogTextFile(fileBaseName, text);
+    };
+    m_pWriter->writeRequestedFile(
+        append, this, [this, name, now](const QString &path, const QString &failure) {
+            if (!m_pGameSession || !m_pChatChannelStorage)
+                return;
+            const QString told = failure.isEmpty() ? qtTrId("chat_append_contents").arg(name, path)
+                                                   : qtTrId("chat_append_contents_failed").arg(name);
+            m_pChatChannelStorage->addSystemMessage(
+                now, getChatChannelColor(static_cast<EChatmessageMode>(SavedChannelMessageMode)), told);
+        });
 }
 
 // --- the input line ---------------------------------------------------------

@@ -23,7 +23,8 @@ class QQuickItem;
 
 namespace shared {
 class IClockService;
-}
+class TPlayerFileWriter;
+} // namespace shared
 
 namespace dravo::shared {
 class TDravoFileSystemHelper;
@@ -76,7 +77,8 @@ public:
         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
         std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
         std::shared_ptr<::shared::IClockService> pClock, std::shared_ptr<shared::TDravoUrlTools> pUrlTools,
-        std::shared_ptr<TChatModeManager> pChatModeManager);
+        std::shared_ptr<TChatModeManager> pChatModeManager,
+        std::shared_ptr<::shared::TPlayerFileWriter> pWriter = nullptr);
     ~TChatController() override;
 
     bool messageIgnoredFlash() const { return m_MessageIgnoredFlash; }
@@ -161,6 +163,8 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    // A saved channel is appended to its file here, not where a frame waits.
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter;
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<shared::TDravoUrlTools> m_pUrlTools;
     std::shared_ptr<TChatModeManager> m_pChatModeManager;

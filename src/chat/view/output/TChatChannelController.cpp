@@ -13,11 +13,13 @@
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "shared/exception/MessageHandlingBoundary.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/BraceMarkup.h"
 #include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/ShortenedText.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QColor>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -32,7 +34,6 @@ namespace {
 Q_LOGGING_CATEGORY(chatOutputLog, "dravo.chat.view.output")
 
 constexpr int HangingIndentPixels = 10;
-const QColor KeywordLinkColor(0x20, 0xa0, 0xff);
 
 QString plainTextOfRichText(const QString &richText)
 {
@@ -71,8 +72,9 @@ QString formattedMessage(EChatEntryKind kind, const QString &text)
         message = shared::replaceBraceGroups(
             message, shared::EBraceGroupHead::None, [](const shared::TBraceGroup &group) -> QString {
                 const QString keyword = group.body.toString();
-                return THtmlFormattingHelper::HtmlLinkStart.arg(KeywordLinkColor.name(), keyword) + keyword +
-                    THtmlFormattingHelper::HtmlLinkEnd;
+                return THtmlFormattingHelper::HtmlLinkStart.arg(
+                           QColor(shared::style::LinkColor).name(), keyword) +
+                    keyword + THtmlFormattingHelper::HtmlLinkEnd;
             });
     } else if (kind == EChatEntryKind::LOOT) {
         THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(message);

@@ -325,8 +325,14 @@ Item {
                 }
             }
             DravoButton {
+                readonly property bool chatOn: root.chatController !== null && root.chatController.chatMode !== 0
+
                 objectName: "chatModeButton"
-                text: root.chatController && root.chatController.chatMode !== 0 ? "on" : "off"
+                text: chatOn ? "on" : "off"
+                // The short caption says which mode; the pointer on it, what is on or off.
+                hoverEnabled: true
+                ToolTip.visible: hovered
+                ToolTip.text: chatOn ? qsTrId("hotkeyoptions_chat_mode_on") : qsTrId("hotkeyoptions_chat_mode_off")
                 // As narrow as its speech-volume neighbour allows, yet wide
                 // enough for "off" whole.
                 Layout.preferredWidth: Math.max(32, implicitContentWidth + leftPadding + rightPadding)

@@ -11,6 +11,7 @@
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/style/StyleColours.h"
 
 #include <QLoggingCategory>
 #include <QQuickItem>
@@ -23,7 +24,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(battleListLog, "dravo.gamewindow.battlelist")
 
-const QColor NeedPremiumColor(24, 114, 195);
+const QColor NeedPremiumColor(shared::style::InformationMessageColor);
 
 } // namespace
 

@@ -14,7 +14,8 @@ namespace dravo::cyclopedia {
 
 void addAnalyticsSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
     std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
-    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper)
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<::shared::TPlayerFileWriter> pWriter)
 {
     using Environment = gamewindow::TSidebarWidgetsManager::TWidgetEnvironment;
     // The manager hands a widget its session after making it; the premium
@@ -72,9 +73,9 @@ void addAnalyticsSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManag
             return withPremium(std::move(pSelector));
         });
     widgetsManager.registerWidget(gamewindow::widgettype::HuntingSessionAnalyser,
-        [withPremium, pFileSystemHelper](const Environment &in) {
+        [withPremium, pFileSystemHelper, pWriter](const Environment &in) {
             return withPremium(std::make_unique<THuntingSessionWidgetController>(
-                in.pGameWindowQuickItem, in.pEngine, pFileSystemHelper));
+                in.pGameWindowQuickItem, in.pEngine, pFileSystemHelper, pWriter));
         });
 }
 

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace shared {
+class TPlayerFileWriter;
+}
+
 namespace dravo::game {
 class TPremiumTimeStorage;
 }
@@ -18,9 +22,11 @@ namespace dravo::cyclopedia {
 
 // Tells the widgets manager how the analytics widgets are made: the loot
 // tracker, the progress, loot, waste, impact, damage input, hunting session
-// and party hunt analysers, and the selector that opens them all.
+// and party hunt analysers, and the selector that opens them all. The
+// hunting session's exports are written on the player files' writer.
 void addAnalyticsSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
     std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
-    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper);
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<::shared::TPlayerFileWriter> pWriter);
 
 } // namespace dravo::cyclopedia

@@ -17,6 +17,8 @@
 #include "shared/clock/IClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/filesystemhelper/TPlayerFileWriter.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 
@@ -65,17 +67,19 @@ QString withoutSeparators(QString fileName)
 }
 
 // The white of the system messages in the server log.
-constexpr QRgb ExportMessageColor = 0xF0F0F0;
+constexpr QRgb ExportMessageColor = shared::style::MessageColor;
 
 } // namespace
 
 THuntingSessionWidgetController::THuntingSessionWidgetController(QQuickItem *pGameWindowQuickItem,
-    QQmlEngine *pEngine, std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper)
+    QQmlEngine *pEngine, std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<::shared::TPlayerFileWriter> pWriter)
     : TAnalyticsWidgetControllerBase(QUrl(QString::fromLatin1(QmlFile)), pGameWindowQuickItem, pEngine,
           { &config::TSidebarOptions::huntingSessionAnalyserWidgetOptions,
               &config::TSidebarOptions::setHuntingSessionAnalyserWidgetOptions,
               &config::TSidebarOptions::huntingSessionAnalyserWidgetOptionsChanged })
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pWriter(pWriter ? std::move(pWriter) : std::make_shared<::shared::TPlayerFileWriter>())
 {
     setItemProperty("widgetController", QVariant::fromValue<QObject *>(this));
     m_LootedItemsTimer.setSingleShot(true);
@@ -414,54 +418,59 @@ QString THuntingSessionWidgetController::exportFileName(const QString &extension
     return withoutSeparators(qtTrId("huntinganalyser_session_export_file_name").arg(stamp, extension));
 }
 
-QString THuntingSessionWidgetController::newExportFilePath(const QString &fileName) const
+QString THuntingSessionWidgetController::newExportFilePath(
+    const shared::TDravoFileSystemHelper &files, const QString &fileName)
 {
-    const QDir directory = m_pFileSystemHelper->getLogDirectory();
+    const QDir directory = files.getLogDirectory();
+    const auto pFiles = files.getFileSystemHelper();
     // A second export within the same second gets a file of its own.
     QString path = directory.absoluteFilePath(fileName);
     const QFileInfo name(fileName);
-    for (int copy = 2; QFileInfo::exists(path); ++copy) {
+    for (int copy = 2; pFiles->fileExists(path); ++copy) {
         path = directory.absoluteFilePath(
             QStringLiteral("%1-%2.%3").arg(name.completeBaseName()).arg(copy).arg(name.suffix()));
     }
     return path;
 }
 
-void THuntingSessionWidgetController::saveExport(
-    const QString &extension, const std::function<void(const QString &)> &write)
+void THuntingSessionWidgetController::saveExport(const QString &extension, TExportWrite write)
 {
     if (!m_pFileSystemHelper)
         return;
     const QString fileName = exportFileName(extension);
-    QString path = fileName;
-    try {
-        path = newExportFilePath(fileName);
-        write(path);
-    } catch (const std::exception &error) {
-        qWarning().noquote() << QStringLiteral("Could not save the hunting session to '%1': %2")
-                                    .arg(path, QString::fromUtf8(error.what()));
-        emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
-            input::TGameActionAddTextMessage::SystemChatMessageType, qtTrId("save_file_failed").arg(fileName),
-            QColor(input::TGameActionAddTextMessage::ClientErrorColor)));
-        return;
-    }
-    emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
-        input::TGameActionAddTextMessage::SystemChatMessageType,
-        qtTrId("huntinganalyser_session_saved").arg(path), QColor(ExportMessageColor)));
+    m_pWriter->writeRequestedFile(
+        [pFiles = m_pFileSystemHelper, fileName, write = std::move(write)] {
+            const QString path = newExportFilePath(*pFiles, fileName);
+            write(*pFiles, path);
+            return path;
+        },
+        this,
+        [this, fileName](const QString &path, const QString &failure) {
+            if (!failure.isEmpty()) {
+                emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+                    input::TGameActionAddTextMessage::SystemChatMessageType,
+                    qtTrId("save_file_failed").arg(fileName),
+                    QColor(input::TGameActionAddTextMessage::ClientErrorColor)));
+                return;
+            }
+            emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+                input::TGameActionAddTextMessage::SystemChatMessageType,
+                qtTrId("huntinganalyser_session_saved").arg(path), QColor(ExportMessageColor)));
+        });
 }
 
 void THuntingSessionWidgetController::saveSessionToTextFile()
 {
-    saveExport(QStringLiteral("txt"), [this](const QString &path) {
-        m_pFileSystemHelper->getFileSystemHelper()->writeFile(path, createSessionText().toUtf8());
-    });
+    saveExport(QStringLiteral("txt"),
+        [text = createSessionText().toUtf8()](const shared::TDravoFileSystemHelper &files,
+            const QString &path) { files.getFileSystemHelper()->writeFile(path, text); });
 }
 
 void THuntingSessionWidgetController::saveSessionToJsonFile()
 {
-    saveExport(QStringLiteral("json"), [this](const QString &path) {
-        m_pFileSystemHelper->writeJsonFile(path, QJsonDocument(createSessionJson()));
-    });
+    saveExport(QStringLiteral("json"),
+        [document = QJsonDocument(createSessionJson())](const shared::TDravoFileSystemHelper &files,
+            const QString &path) { files.writeJsonFile(path, document); });
 }
 
 void THuntingSessionWidgetController::toggleShowBaseXp()

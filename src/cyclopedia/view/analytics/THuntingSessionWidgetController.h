@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace shared {
+class TPlayerFileWriter;
+}
+
 namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
@@ -23,7 +27,8 @@ class TProgressStorage;
 // The hunting session in one widget: its length, the experience, gain and
 // waste with their balance, damage and healing, the kills and the loot.
 // Keeps no figures: every value is read from the storages when asked. The
-// session can be copied to the clipboard or saved as text or JSON.
+// session can be copied to the clipboard or saved as text or JSON; a save
+// is written on the player files' writer, and told when it has landed.
 class THuntingSessionWidgetController : public TAnalyticsWidgetControllerBase {
     Q_OBJECT
     Q_PROPERTY(bool showBaseXp READ showBaseXp NOTIFY characterConfigurationChanged FINAL)
@@ -50,7 +55,8 @@ public:
     static constexpr int LootedItemsQuietMilliseconds = 250;
 
     THuntingSessionWidgetController(QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine,
-        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper);
+        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
+        std::shared_ptr<::shared::TPlayerFileWriter> pWriter = nullptr);
     ~THuntingSessionWidgetController() override;
 
     void initializeWidget(std::shared_ptr<game::IGameSession> pGameSession) override;
@@ -115,14 +121,18 @@ private:
     // The export's file name: stamped to the second, without path separators.
     static QString exportFileName(const QString &extension);
     // A path of the log directory that no file takes yet; throws when the
-    // directory cannot be made.
-    QString newExportFilePath(const QString &fileName) const;
-    // Writes the export and tells the player where it went, or that it failed.
-    void saveExport(const QString &extension, const std::function<void(const QString &)> &write);
+    // directory cannot be made. Looks at the disk: for the writer's thread.
+    static QString newExportFilePath(const shared::TDravoFileSystemHelper &files, const QString &fileName);
+    // Has the export written on the writer's thread and tells the player
+    // where it went, or that it failed. The write holds its content as a
+    // value: the session goes on meanwhile.
+    using TExportWrite = std::function<void(const shared::TDravoFileSystemHelper &, const QString &)>;
+    void saveExport(const QString &extension, TExportWrite write);
     void toggleShowBaseXp();
     void onKilledMonstersChanged();
 
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<::shared::TPlayerFileWriter> m_pWriter;
     QTimer m_LootedItemsTimer;
     TKilledMonstersModel m_KilledMonsters;
 };

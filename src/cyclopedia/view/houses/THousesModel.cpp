@@ -1,6 +1,7 @@
 #include "cyclopedia/view/houses/THousesModel.h"
 
 #include "cyclopedia/view/houses/HouseTexts.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/DurationFormatting.h"
 
 #include <QLocale>
@@ -50,7 +51,7 @@ QString houseShortStatusString(const THouseInformation &house)
         switch (house.state) {
         case HouseStateAuctioned: {
             QString auctioned = qtTrId("houses_state_auctioned");
-            colorizeRichText(auctioned, QColor(0x00, 0xf0, 0x00));
+            colorizeRichText(auctioned, QColor(shared::style::HouseAuctionedTextColor));
             words << auctioned;
             if (house.getAuctionInfo().highestBidderName.isEmpty())
                 words << qtTrId("houses_state_auctioned_no_bits");

@@ -19,9 +19,27 @@ DravoDialog {
     // The explanation of whatever the mouse is over, fetched when it shows.
     function explain(text) { root.explanation = text }
 
+    // The frames of the streak and of the rewards stand closer around what
+    // they hold than the style's, so that a free player's wall, a row taller
+    // than a premium one's, stands whole over the map of a 1280 by 800 window.
+    component RewardWallFrame: GroupBox {
+        Layout.fillWidth: true
+        visible: !root.showingHistory
+        spacing: DravoStyle.marginRelated
+        topPadding: DravoStyle.marginUnrelated + (implicitLabelWidth > 0 ? implicitLabelHeight + spacing : 0)
+        bottomPadding: DravoStyle.marginUnrelated
+    }
+
     objectName: "rewardWallDialog"
     width: 506 + 2 * 4
-    layoutHeight: frameHeight + content.implicitHeight
+    // The frame takes the layout's height a turn after it changed, and the
+    // least height follows from it: bound to the layout, either would be
+    // asked of it while it lays itself out in the height they set.
+    fittedContent: content
+    // Where the map is lower, the explanation gives up lines first.
+    minimumContentHeight: showingHistory ? laidOutContentHeight
+                                         : laidOutContentHeight - explanationBox.Layout.preferredHeight
+                                           + explanationBox.Layout.minimumHeight
     caption: qsTrId("rewardwall_caption")
     onReturnPressedFunction: function() { }
     onCancelPressedFunction: function() { if (root.controller) root.controller.closeButtonClicked() }
@@ -32,158 +50,161 @@ DravoDialog {
         anchors.fill: parent
         spacing: 6
 
-        GroupBox {
+        RewardWallFrame {
             objectName: "rewardWallBonusFrame"
-            Layout.fillWidth: true
-            visible: !root.showingHistory
             title: qsTrId("rewardwall_resting_area_bonuses_header")
 
-            ColumnLayout {
+            // The streak's state stands beside the bonuses rather than below them:
+            // a row less lets the wall stand whole over the map of a 1280 by 800
+            // window.
+            RowLayout {
                 anchors.fill: parent
+                spacing: DravoStyle.marginRelated
 
-                RowLayout {
-                    spacing: DravoStyle.marginRelated
+                Column {
+                    spacing: DravoStyle.marginNarrow
 
-                    Column {
-                        spacing: DravoStyle.marginNarrow
+                    Rectangle {
+                        objectName: "rewardWallStreakTile"
+                        width: root.tileSize
+                        height: root.tileSize
+                        readonly property int length: root.controller ? root.controller.rewardStreakLength : 0
+                        color: length >= 100 ? DravoStyle.streakGoldColor : length >= 50 ? DravoStyle.streakSilverColor : length >= 25 ? DravoStyle.streakBronzeColor : DravoStyle.streakNoneColor
+                        border.color: DravoStyle.frameColor
 
-                        Rectangle {
-                            objectName: "rewardWallStreakTile"
-                            width: root.tileSize
-                            height: root.tileSize
-                            readonly property int length: root.controller ? root.controller.rewardStreakLength : 0
-                            color: length >= 100 ? DravoStyle.streakGoldColor : length >= 50 ? DravoStyle.streakSilverColor : length >= 25 ? DravoStyle.streakBronzeColor : DravoStyle.streakNoneColor
-                            border.color: DravoStyle.frameColor
-
-                            // The tile names the number it carries.
-                            Text {
-                                objectName: "rewardWallStreakCaption"
-                                anchors.top: parent.top
-                                anchors.topMargin: 2
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                textFormat: Text.PlainText
-                                text: qsTrId("rewardwall_streak_tile_caption")
-                                color: DravoStyle.textColor
-                                font.pixelSize: DravoStyle.fontSizeCompact
-                            }
-                            Text {
-                                objectName: "rewardWallStreakLength"
-                                anchors.centerIn: parent
-                                anchors.verticalCenterOffset: 4
-                                textFormat: Text.PlainText
-                                text: parent.length
-                                color: DravoStyle.textColor
-                                font.pixelSize: DravoStyle.fontSizeDisplay
-                                font.bold: true
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: root.explain(root.controller.rewardStreakLengthHoverText())
-                            }
+                        // The tile names the number it carries.
+                        Text {
+                            objectName: "rewardWallStreakCaption"
+                            anchors.top: parent.top
+                            anchors.topMargin: 2
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            textFormat: Text.PlainText
+                            text: qsTrId("rewardwall_streak_tile_caption")
+                            color: DravoStyle.textColor
+                            font.pixelSize: DravoStyle.fontSizeCompact
                         }
-                        Rectangle {
-                            objectName: "rewardWallStreakBar"
-                            width: root.tileSize
-                            height: 14
-                            color: DravoStyle.streakBarTroughColor
-
-                            Rectangle {
-                                width: parent.width * (root.controller ? root.controller.rewardStreakTimeLeftProgress : 0)
-                                height: parent.height
-                                color: root.controller && root.controller.dailyRewardStreakState === 2 ? DravoStyle.streakAtRiskColor : DravoStyle.streakBarColor
-                            }
-                            Text {
-                                objectName: "rewardWallStreakTime"
-                                // A clock alone would read as the time of day.
-                                readonly property string timeLeft: root.controller ? root.controller.rewardStreakTimeLeft : ""
-                                anchors.centerIn: parent
-                                text: /^\d+:\d\d$/.test(timeLeft) ? qsTrId("rewardwall_streak_time_left").arg(timeLeft) : timeLeft
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                color: DravoStyle.textColor
-                                font.pixelSize: DravoStyle.fontSizeCompact
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: root.explain(root.controller.rewardStreakStateHoverText())
-                            }
+                        Text {
+                            objectName: "rewardWallStreakLength"
+                            anchors.centerIn: parent
+                            anchors.verticalCenterOffset: 4
+                            textFormat: Text.PlainText
+                            text: parent.length
+                            color: DravoStyle.textColor
+                            font.pixelSize: DravoStyle.fontSizeDisplay
+                            font.bold: true
                         }
-                    }
-                    Repeater {
-                        model: root.controller ? root.controller.restingAreaBonuses : []
-                        delegate: Item {
-                            objectName: "rewardWallBonus_" + index
-                            width: 40
-                            height: 40
-
-                            Image {
-                                anchors.fill: parent
-                                source: "image://resting-area-bonuses-levels/" + index
-                                opacity: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength ? 0.4 : 1.0
-                            }
-                            // A bonus can wait for both: premium time and a longer streak.
-                            Image {
-                                objectName: "rewardWallBonusPremium_" + index
-                                anchors.top: parent.top
-                                anchors.left: parent.left
-                                visible: modelData.isLockedByPremium
-                                source: "/images/premium/icon-banner-premium-16x16.png"
-                            }
-                            Rectangle {
-                                anchors.bottom: parent.bottom
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: streakBanner.implicitWidth + 6
-                                height: streakBanner.implicitHeight
-                                visible: modelData.isLockedByRewardStreakLength
-                                color: DravoStyle.streakBannerColor
-
-                                Text {
-                                    id: streakBanner
-
-                                    objectName: "rewardWallBonusStreak_" + index
-                                    anchors.centerIn: parent
-                                    textFormat: Text.PlainText
-                                    text: modelData.neededRewardStreakLength
-                                    color: DravoStyle.highlightColor
-                                    font.pixelSize: DravoStyle.fontSizeCompact
-                                }
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: root.explain(root.controller.restingBonusHoverText(index))
-                            }
-                        }
-                    }
-                }
-                RowLayout {
-                    // The jokers that would keep the streak, named as the price
-                    // they are: before the state's text alone the count says nothing.
-                    Text {
-                        objectName: "rewardWallJokerPriceCaption"
-                        textFormat: Text.PlainText
-                        text: qsTrId("rewardwall_joker_price_caption")
-                        color: DravoStyle.textColor
-                    }
-                    Image {
-                        objectName: "rewardWallJokerPricePicture"
-                        source: "/images/dailyreward/icon-jokers.png"
-                    }
-                    Text {
-                        objectName: "rewardWallJokerPrice"
-                        readonly property int needed: root.controller ? root.controller.jokersNeededForCollecting : 0
-                        readonly property int maximum: root.controller ? root.controller.maxDailyRewardJokerAmount : 3
-                        textFormat: Text.PlainText
-                        text: needed > maximum ? ">" + maximum : needed
-                        color: root.controller && root.controller.dailyRewardJokerAmount < needed ? DravoStyle.negativeColor : DravoStyle.textColor
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true
-                            onEntered: root.explain(root.controller.jokersNeededCurrencyViewhHoverText())
+                            onEntered: root.explain(root.controller.rewardStreakLengthHoverText())
+                        }
+                    }
+                    Rectangle {
+                        objectName: "rewardWallStreakBar"
+                        width: root.tileSize
+                        height: 14
+                        color: DravoStyle.streakBarTroughColor
+
+                        Rectangle {
+                            width: parent.width * (root.controller ? root.controller.rewardStreakTimeLeftProgress : 0)
+                            height: parent.height
+                            color: root.controller && root.controller.dailyRewardStreakState === 2 ? DravoStyle.streakAtRiskColor : DravoStyle.streakBarColor
+                        }
+                        Text {
+                            objectName: "rewardWallStreakTime"
+                            // A clock alone would read as the time of day.
+                            readonly property string timeLeft: root.controller ? root.controller.rewardStreakTimeLeft : ""
+                            anchors.centerIn: parent
+                            text: /^\d+:\d\d$/.test(timeLeft) ? qsTrId("rewardwall_streak_time_left").arg(timeLeft) : timeLeft
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            color: DravoStyle.textColor
+                            font.pixelSize: DravoStyle.fontSizeCompact
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: root.explain(root.controller.rewardStreakStateHoverText())
+                        }
+                    }
+                }
+                Repeater {
+                    model: root.controller ? root.controller.restingAreaBonuses : []
+                    delegate: Item {
+                        objectName: "rewardWallBonus_" + index
+                        width: 40
+                        height: 40
+
+                        Image {
+                            anchors.fill: parent
+                            source: "image://resting-area-bonuses-levels/" + index
+                            opacity: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength ? 0.4 : 1.0
+                        }
+                        // A bonus can wait for both: premium time and a longer streak.
+                        Image {
+                            objectName: "rewardWallBonusPremium_" + index
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            visible: modelData.isLockedByPremium
+                            source: "/images/premium/icon-banner-premium-16x16.png"
+                        }
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: streakBanner.implicitWidth + 6
+                            height: streakBanner.implicitHeight
+                            visible: modelData.isLockedByRewardStreakLength
+                            color: DravoStyle.streakBannerColor
+
+                            Text {
+                                id: streakBanner
+
+                                objectName: "rewardWallBonusStreak_" + index
+                                anchors.centerIn: parent
+                                textFormat: Text.PlainText
+                                text: modelData.neededRewardStreakLength
+                                color: DravoStyle.highlightColor
+                                font.pixelSize: DravoStyle.fontSizeCompact
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: root.explain(root.controller.restingBonusHoverText(index))
+                        }
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+
+                    RowLayout {
+                        // The jokers that would keep the streak, named as the price
+                        // they are: before the state's text alone the count says nothing.
+                        Text {
+                            objectName: "rewardWallJokerPriceCaption"
+                            textFormat: Text.PlainText
+                            text: qsTrId("rewardwall_joker_price_caption")
+                            color: DravoStyle.textColor
+                        }
+                        Image {
+                            objectName: "rewardWallJokerPricePicture"
+                            source: "/images/dailyreward/icon-jokers.png"
+                        }
+                        Text {
+                            objectName: "rewardWallJokerPrice"
+                            readonly property int needed: root.controller ? root.controller.jokersNeededForCollecting : 0
+                            readonly property int maximum: root.controller ? root.controller.maxDailyRewardJokerAmount : 3
+                            textFormat: Text.PlainText
+                            text: needed > maximum ? ">" + maximum : needed
+                            color: root.controller && root.controller.dailyRewardJokerAmount < needed ? DravoStyle.negativeColor : DravoStyle.textColor
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: root.explain(root.controller.jokersNeededCurrencyViewhHoverText())
+                            }
                         }
                     }
                     Text {
@@ -218,12 +239,10 @@ DravoDialog {
                 }
             }
         }
-        GroupBox {
+        RewardWallFrame {
             id: rewardsFrame
 
             objectName: "rewardWallRewardsFrame"
-            Layout.fillWidth: true
-            visible: !root.showingHistory
             title: qsTrId("rewardwall_daily_rewards_header")
 
             Column {
@@ -358,14 +377,27 @@ DravoDialog {
                 onClicked: root.controller.getPremiumClicked()
             }
         }
+        // Over a lower map the explanation gives up lines first, down to four, so
+        // that the rewards above it stay in sight without scrolling.
         Rectangle {
+            id: explanationBox
+
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredHeight: 105
+            Layout.minimumHeight: 4 * explanationMetrics.lineSpacing + 2 * explanationText.anchors.margins
             visible: !root.showingHistory
             color: DravoStyle.listBackgroundColor
             border.color: DravoStyle.frameColor
 
+            FontMetrics {
+                id: explanationMetrics
+
+                font: explanationText.font
+            }
             Text {
+                id: explanationText
+
                 objectName: "rewardWallExplanation"
                 anchors.fill: parent
                 anchors.margins: 4

@@ -6,6 +6,7 @@
 #include "gamewindow/helpers/ControllerTexts.h"
 #include "shared/experience/IExperienceGainChangeTracker.h"
 #include "shared/experience/IExperiencePerHourProvider.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/DurationFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 
@@ -25,12 +26,6 @@ constexpr std::int64_t StaminaMalusEndMinutes = 840;
 constexpr std::int64_t StaminaBonusStartMinutes = 2340;
 constexpr float FullStaminaMinutes = 2520.0F;
 constexpr float FullOfflineTrainingMinutes = 720.0F;
-
-const QColor LevelBarColor(192, 0, 0);
-const QColor SkillBarColor(0, 192, 0);
-const QColor NoStaminaColor(255, 0, 0);
-const QColor LowStaminaColor(192, 96, 0);
-const QColor BonusStaminaColor(0, 255, 0);
 
 QString grouped(qint64 value)
 {
@@ -146,7 +141,7 @@ void updateOfflineTrainingEntry(Entry &entry, const IPlayerDataProvider &playerD
     const std::int64_t minutes = playerData.getOfflineTrainingTime();
     entry.setValueString(shared::formatMinutesSecondsClock(minutes));
     entry.setProgressBarValue(static_cast<float>(minutes) / FullOfflineTrainingMinutes);
-    entry.setProgressBarColor(LevelBarColor);
+    entry.setProgressBarColor(QColor(shared::style::LevelBarColor));
     entry.setTooltip(qtTrId("offline_training_left_tooltip").arg(shared::formatHoursAndMinutes(minutes)));
 }
 
@@ -244,7 +239,7 @@ void TSkillsWidgetEntryUpdater::updateSkillsWidgetEntry(TSkillsWidgetEntryData &
         const std::uint8_t percent = playerData.getLevelPercent();
         entry.setValueString(grouped(playerData.getLevel()));
         entry.setProgressBarValue(percent / 100.0);
-        entry.setProgressBarColor(LevelBarColor);
+        entry.setProgressBarColor(QColor(shared::style::LevelBarColor));
         entry.setTooltip(qtTrId("skill_progress_tooltip").arg(shortest(100.0 - percent)));
         break;
     }
@@ -400,7 +395,7 @@ TSkillEntryContent TSkillsWidgetEntryUpdater::buildSkillEntryContent(
         }
         content.tooltip = QStringLiteral("%1\n\n%2").arg(content.tooltip, boosts);
     }
-    content.progressColor = SkillBarColor;
+    content.progressColor = QColor(shared::style::SkillBarColor);
     content.valueColor = compareWithReference(skill.value, skill.loyaltyValue);
     return content;
 }
@@ -445,17 +440,17 @@ void TSkillsWidgetEntryUpdater::updateStaminaEntry(
     const QString left = shared::formatHoursAndMinutes(minutes);
     if (minutes <= 0) {
         entry.setTooltip(qtTrId("no_stamina_left_tooltip"));
-        entry.setProgressBarColor(NoStaminaColor);
+        entry.setProgressBarColor(QColor(shared::style::NoStaminaBarColor));
     } else if (minutes <= StaminaMalusEndMinutes) {
         // The experience malus range warns in the colour of an empty bar.
         entry.setTooltip(qtTrId("stamina_left_malus_tooltip").arg(left));
-        entry.setProgressBarColor(NoStaminaColor);
+        entry.setProgressBarColor(QColor(shared::style::NoStaminaBarColor));
     } else if (minutes <= StaminaBonusStartMinutes) {
         entry.setTooltip(qtTrId("stamina_left_tooltip").arg(left));
-        entry.setProgressBarColor(LowStaminaColor);
+        entry.setProgressBarColor(QColor(shared::style::LowStaminaBarColor));
     } else {
         entry.setTooltip(qtTrId("stamina_left_premium_tooltip").arg(left));
-        entry.setProgressBarColor(BonusStaminaColor);
+        entry.setProgressBarColor(QColor(shared::style::BonusStaminaBarColor));
     }
 }
 

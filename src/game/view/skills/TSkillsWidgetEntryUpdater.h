@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/skills/TSkillsWidgetEntryData.h"
+#include "shared/style/StyleColours.h"
 
 #include <QColor>
 #include <QString>
@@ -28,7 +29,7 @@ struct TSkillEntryContent {
     QString valueString;
     double progress = 0.0;
     QString tooltip;
-    QColor progressColor = QColor(192, 0, 0);
+    QColor progressColor = QColor(shared::style::LevelBarColor);
     TSkillsWidgetEntryData::EValueColorType valueColor = TSkillsWidgetEntryData::DEFAULT;
 };
 

@@ -11,6 +11,7 @@
 #include "game/view/skills/TSkillsWidgetEntryUpdater.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/NumberFormatting.h"
 
 #include <algorithm>
@@ -217,7 +218,7 @@ void TStatusBarController::rebuildSkillEntries()
                 continue;
             TEntryPointer pEntry = makeUniqueQmlOwned<TSkillsWidgetEntryData>(skill->kind);
             updateSkillEntry(*pEntry);
-            pEntry->setProgressBarColor(QColor(0, 192, 0));
+            pEntry->setProgressBarColor(QColor(shared::style::SkillBarColor));
             pEntry->setIconSource(TSkillsWidgetEntryUpdater::getSkillEntryIconSource(skill->kind));
             pEntry->setIconTooltip(Entry::getSkillEntryCaption(skill->kind));
             if (m_Remaining && notPlaced == 1)

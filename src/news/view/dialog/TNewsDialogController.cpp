@@ -11,6 +11,7 @@
 #include "news/storage/TNewsStorage.h"
 #include "news/upload/TNewsRequestUploader.h"
 #include "news/view/dialog/TQmlNewsCategory.h"
+#include "shared/style/StyleColours.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
 #include <QLoggingCategory>
@@ -351,8 +352,8 @@ void TNewsDialogController::onNewsStorageContentsChanged()
 void TNewsDialogController::onNewsQueryFailed(const QString &ErrorMessage)
 {
     qCWarning(newsDialogLog) << "News query failed:" << ErrorMessage;
-    emit publishGameAction(
-        std::make_shared<input::TGameActionSetStatusLine>(qtTrId("news_error_text"), QColor(240, 240, 240)));
+    emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(
+        qtTrId("news_error_text"), QColor(shared::style::MessageColor)));
 }
 
 void TNewsDialogController::selectActively(int index)

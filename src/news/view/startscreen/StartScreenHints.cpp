@@ -1,7 +1,9 @@
 #include "news/view/startscreen/StartScreenHints.h"
 
+#include "shared/style/StyleColours.h"
 #include "shared/textformatting/RichText.h"
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,7 +14,8 @@ namespace dravo::news {
 namespace {
 
 // Links in the hint text are light grey on the dark start screen.
-const QString HintStylePrefix = QStringLiteral("<style>a { color: #c0c0c0; }</style>");
+const QString HintStylePrefix =
+    QStringLiteral("<style>a { color: %1; }</style>").arg(QColor(shared::style::SecondaryTextColor).name());
 
 bool isShownAt(const ::shared::THint &hint, const QDateTime &now)
 {

@@ -2,6 +2,7 @@
 
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "config/hotkeys/THotkeyOptions.h"
+#include "shared/style/StyleColours.h"
 
 #include <utility>
 
@@ -137,28 +138,29 @@ void TDravoHotkeyActionSettingQmlWrapper::setSendAutomatically(bool send)
 
 QColor TDravoHotkeyActionSettingQmlWrapper::descriptionColor() const
 {
+    using namespace shared::style;
     if (m_setting.isEmpty())
-        return QColor(255, 0, 0);
+        return QColor(HotkeyUnsetTextColor);
     if (!m_setting.chatText.isEmpty())
-        return m_setting.sendAutomatically ? QColor(255, 255, 255) : QColor(175, 175, 175);
+        return QColor(m_setting.sendAutomatically ? HotkeySentTextColor : HotkeyUnsentTextColor);
     if (m_setting.useObject != 0) {
         switch (m_setting.useType) {
         case EHotkeyUseObjectType::Use:
-            return QColor(176, 176, 255);
+            return QColor(HotkeyUseTextColor);
         case EHotkeyUseObjectType::UseOnYourself:
-            return QColor(176, 255, 176);
+            return QColor(HotkeyUseOnYourselfTextColor);
         case EHotkeyUseObjectType::UseOnTarget:
-            return QColor(255, 176, 176);
+            return QColor(HotkeyUseOnTargetTextColor);
         case EHotkeyUseObjectType::SelectUseTarget:
-            return QColor(200, 125, 125);
+            return QColor(HotkeySelectUseTargetTextColor);
         case EHotkeyUseObjectType::Equip:
-            return QColor(191, 191, 0);
+            return QColor(HotkeyEquipTextColor);
         }
         // A hand-edited file can name any use.
-        return QColor(255, 0, 0);
+        return QColor(HotkeyUnsetTextColor);
     }
     if (!m_setting.action.isEmpty())
-        return QColor(192, 192, 192);
+        return QColor(HotkeyActionTextColor);
     return QColor();
 }
 

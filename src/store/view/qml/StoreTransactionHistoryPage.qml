@@ -27,8 +27,10 @@ Item {
         }
     }
 
+    // The coins' picture stands beside every amount, a gift's or a refund's
+    // as well; a change of nothing shows its name alone.
     function currencyIcon(entry) {
-        if (entry.transactionType === THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND || entry.changeValue === 0)
+        if (entry.changeValue === 0)
             return ""
         switch (entry.currencyType) {
         case THistoryEntry.TRUSTED_DRAVO_COINS: return "/images/icon-dravocointransferable.png"
@@ -91,6 +93,7 @@ Item {
                         color: entry ? root.balanceColor(entry) : DravoStyle.textColor
                     }
                     Image {
+                        objectName: "storeHistoryCurrency_" + index
                         source: entry ? root.currencyIcon(entry) : ""
                         visible: source != ""
                     }

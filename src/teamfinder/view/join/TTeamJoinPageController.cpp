@@ -8,6 +8,7 @@
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
+#include "shared/style/StyleColours.h"
 #include "teamfinder/handlers/TTeamFinderProtocolMessageHandler.h"
 #include "teamfinder/names/TTeamfinderActivityNameResolver.h"
 #include "teamfinder/storage/TTeamFinderStorage.h"
@@ -32,7 +33,7 @@ void sendJoinTeam(TTeamFinderProtocolMessageHandler &handler, int action, std::u
     emit handler.sendTeamFinderJoinTeam(message);
 }
 
-const QColor ConfirmationColor(0xF0, 0xF0, 0xF0);
+const QColor ConfirmationColor(shared::style::MessageColor);
 
 QString leaderOf(const TTeamFinderStorage &storage, std::uint32_t teamId)
 {
