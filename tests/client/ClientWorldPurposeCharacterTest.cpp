@@ -193,7 +193,8 @@ const std::vector<TPurposeRow> SkillWheelViews {
             "click skillWheelSummaryTab 5 5", "gone skillWheelFullSummary" },
         {}, "nothing is kept: the summary only tells" },
     { "skill-wheel-presets", "sees her presets and the points each leaves her",
-        { "click skillWheelPresetsTab 5 5" }, { "shows skillWheelPresets Default-Preset (0)" }, {},
+        { "click skillWheelPresetsTab 5 5" },
+        { "shows skillWheelPresets Default-Preset", "shows skillWheelPresets (0)" }, {},
         "nothing is kept: the tab only shows them" },
     // A copy of the wheel she applied, which leaves nothing to apply.
     { "skill-wheel-new-preset", "keeps her wheel as a preset named Hunt",
