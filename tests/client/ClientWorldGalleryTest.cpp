@@ -643,11 +643,12 @@ protected:
 
     void expectTheLeadingRows(const TGalleryView &view, const QSize &size)
     {
-        for (const auto &[list, rows] : view.leastRows) {
+        for (const std::pair<QString, int> &least : view.leastRows) {
             QString shortOf;
-            EXPECT_TRUE(waitUntil([&] { return (shortOf = shortOfLeadingRows(list, rows)).isEmpty(); }))
-                << view.name.toStdString() << " at " << size.width() << "x" << size.height() << ": "
-                << shortOf.toStdString();
+            EXPECT_TRUE(waitUntil([&] {
+                return (shortOf = shortOfLeadingRows(least.first, least.second)).isEmpty();
+            })) << view.name.toStdString()
+                << " at " << size.width() << "x" << size.height() << ": " << shortOf.toStdString();
         }
     }
 
