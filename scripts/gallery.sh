@@ -7,7 +7,8 @@
 # inside their dialog, a dialog's caption, tabs and footer whole in the window
 # and not scrolled with its content, no text cut off, every picture loaded,
 # text contrast at least 3:1, no translation id shown as it stands, no control
-# captioned by a bare number, every list and page shown from its start, no
+# captioned by a bare number, every list and page shown from its start, the
+# lists a player reads showing at least their first rows whole, no
 # dialog over the chat or the action bars, every sidebar widget with its
 # first rows whole and a scroll bar where it holds more, no widget closed by a
 # sidebar that had room for it beside the others squeezed to their first rows,

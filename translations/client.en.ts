@@ -12220,6 +12220,18 @@ Total: %3 gold</translation>
         <source>skill_wheel_dialog_save_preset_tooltip</source>
         <translation>Saves the wheel in the current preset and on the server</translation>
     </message>
+    <message id="skill_wheel_dialog_summary_tab">
+        <source>skill_wheel_dialog_summary_tab</source>
+        <translation>Bonuses</translation>
+    </message>
+    <message id="skill_wheel_dialog_full_summary_tab">
+        <source>skill_wheel_dialog_full_summary_tab</source>
+        <translation>All</translation>
+    </message>
+    <message id="skill_wheel_dialog_presets_tab">
+        <source>skill_wheel_dialog_presets_tab</source>
+        <translation>Presets</translation>
+    </message>
     <message id="skill_wheel_dialog_show_full_summary">
         <source>skill_wheel_dialog_show_full_summary</source>
         <translation>Show all bonuses</translation>

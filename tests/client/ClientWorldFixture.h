@@ -388,6 +388,47 @@ protected:
             return {};
         return { rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble() };
     }
+    // The rows of a list whose rows are named "<list>Row_<n>" that the list
+    // shows whole; a row its lower edge cuts is named in cut.
+    int wholeRowsShown(const QString &list, QStringList &cut)
+    {
+        const QRectF shown = itemRect(list);
+        int whole = 0;
+        for (int row = 0;; ++row) {
+            const QRectF rect = itemRect(QStringLiteral("%1Row_%2").arg(list).arg(row));
+            if (rect.isEmpty())
+                return whole;
+            // Half a pixel either way is rounding.
+            if (rect.top() >= shown.top() - 0.5 && rect.bottom() <= shown.bottom() + 0.5)
+                ++whole;
+            else if (rect.top() < shown.bottom() - 0.5)
+                cut << QStringLiteral("%1 row %2").arg(list).arg(row);
+        }
+    }
+    // The rows such a list holds, shown or not.
+    int rowsHeld(const QString &list)
+    {
+        int row = 0;
+        while (!itemRect(QStringLiteral("%1Row_%2").arg(list).arg(row)).isEmpty())
+            ++row;
+        return row;
+    }
+    // What keeps such a list from showing at least its first rows whole, or
+    // all of a shorter one, with no row cut: empty when nothing does.
+    QString shortOfLeadingRows(const QString &list, int leastRows)
+    {
+        QStringList cut;
+        const int whole = wholeRowsShown(list, cut);
+        const int held = rowsHeld(list);
+        if (whole >= std::min(leastRows, held) && held > 0 && cut.isEmpty())
+            return {};
+        return QStringLiteral("%1 shows %2 of its %3 rows whole, of at least %4%5")
+            .arg(list)
+            .arg(whole)
+            .arg(held)
+            .arg(leastRows)
+            .arg(cut.isEmpty() ? QString() : QStringLiteral(", cut: ") + cut.join(QLatin1String(", ")));
+    }
     // The tooltip the pointer has called up, as the player reads it: its box
     // in the window, its text, the width its label needs for the text on one
     // line and the width it has, and how many of the box's pixels stand out

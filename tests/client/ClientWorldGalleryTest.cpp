@@ -10,8 +10,9 @@
 // as it stands, no control captioned by a bare number, every list and page
 // shown from its start, nothing that scrolls cut off against a control or
 // the caption, as if it went on under them, no control laid over a list,
-// a scroll bar on every list that holds more than it shows, no dialog over
-// the chat or the action bars, and,
+// a scroll bar on every list that holds more than it shows, the lists a
+// player reads (the wheel's summaries) showing at least their first rows
+// whole, no dialog over the chat or the action bars, and,
 // with every widget open, each showing its first rows whole and a scroll
 // bar where it holds more than it shows. No sidebar closes a widget for
 // room that would have stood beside the others squeezed to their first rows.
@@ -59,6 +60,10 @@ struct TGalleryView {
     QStringList opening;
     QString checked;
     QStringList closing;
+    // The lists the player reads, each with the rows it shows at least from
+    // its start (all of a shorter list) at the options the client starts
+    // with: a summary one row high says nearly nothing.
+    std::vector<std::pair<QString, int>> leastRows = {};
 };
 
 // The options dialog's pages of the full menu after its first, in the
@@ -133,6 +138,11 @@ std::vector<TGalleryView> socialViews()
     views.back().closing = QStringList { "click socialClose 5 5" };
     return views;
 }
+
+// The wheel's four summaries: all of the small and the large perks' rows,
+// the first of the others.
+const std::vector<std::pair<QString, int>> WheelSummaryRows { { "skillWheelSmallSummary", 4 },
+    { "skillWheelMediumSummary", 2 }, { "skillWheelVesselsSummary", 1 }, { "skillWheelLargeSummary", 5 } };
 
 // The button bar with every button shown, then, beside the village's first
 // locker, east of it, the views a player opens there.
@@ -262,16 +272,18 @@ const std::vector<TGalleryView> VillageViews {
         { "click inspectPlayerCloseButton 5 5" } },
     // The own wheel from the bar; the first wheel becomes the default preset.
     { "skill-wheel", { "bar buttonBarButton5", "await skillWheelDialog visible true" }, "skillWheelDialog",
-        {} },
+        {}, WheelSummaryRows },
     { "skill-wheel-tile", { "click skillWheelTile_13 5 5", "await skillWheelTilePoints text 75 / 75" },
-        "skillWheelDialog", {} },
+        "skillWheelDialog", {}, WheelSummaryRows },
     // The top-left vessel, which holds the world's greater gem, in the middle of its corner's socket.
     { "skill-wheel-vessel",
         { "click skillWheelCorner_0 37 37", "await skillWheelVesselGemName text Greater Gem" },
-        "skillWheelDialog", {} },
+        "skillWheelDialog", {}, WheelSummaryRows },
     { "skill-wheel-full-summary",
         { "click skillWheelShowFullSummary 5 5", "await skillWheelFullSummary visible true" },
-        "skillWheelDialog", { "click skillWheelShowFullSummary 5 5" } },
+        "skillWheelDialog", { "click skillWheelSummaryTab 5 5" }, { { "skillWheelFullSummary", 10 } } },
+    { "skill-wheel-presets", { "click skillWheelPresetsTab 5 5", "await skillWheelPresets visible true" },
+        "skillWheelDialog", {} },
     { "skill-wheel-new-preset",
         { "click skillWheelPresetNew 5 5", "await skillWheelPresetDialog visible true" },
         "skillWheelPresetDialog", { "click skillWheelPresetCancel 5 5" } },
@@ -383,8 +395,8 @@ const std::vector<TRoomOptions> RoomOptions {
         false,
         { "outfit", "market", "market-offers", "market-details", "market-own-offers", "market-history",
             "social-team-join", "highscores", "prey", "prey-hunting-tasks", "skill-wheel", "skill-wheel-tile",
-            "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion", "forge-fusion-chosen",
-            "forge-transfer", "forge-transfer-chosen" } },
+            "skill-wheel-vessel", "skill-wheel-full-summary", "skill-wheel-presets", "forge-fusion",
+            "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen" } },
     { "three-bottom-bars-and-sidebars", { "options_showBottomActionBar2", "options_showBottomActionBar3" },
         true, {} },
 };
@@ -455,9 +467,10 @@ const std::vector<QSize> GallerySizes { { 1600, 1000 }, { 1280, 800 } };
 // does not think of scrolling it.
 const std::set<QString> WholeAtTheOpeningSize { "outfit", "social-team-join", "market", "market-offers",
     "market-details", "market-own-offers", "market-history", "highscores", "prey", "prey-hunting-tasks",
-    "skill-wheel", "skill-wheel-tile", "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion",
-    "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen", "forge-conversion", "forge-history",
-    "cyclopedia-items", "cyclopedia-bestiary-race", "reward-wall", "reward-wall-free" };
+    "skill-wheel", "skill-wheel-tile", "skill-wheel-vessel", "skill-wheel-full-summary",
+    "skill-wheel-presets", "forge-fusion", "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen",
+    "forge-conversion", "forge-history", "cyclopedia-items", "cyclopedia-bestiary-race", "reward-wall",
+    "reward-wall-free" };
 
 // What the world does when a view asks for it, as a server would by itself.
 const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>> WorldActions {
@@ -628,6 +641,17 @@ protected:
         EXPECT_EQ(closed.toStdString(), "none") << "in " << view.name.toStdString();
     }
 
+    void expectTheLeadingRows(const TGalleryView &view, const QSize &size)
+    {
+        for (const std::pair<QString, int> &least : view.leastRows) {
+            QString shortOf;
+            EXPECT_TRUE(waitUntil([&] {
+                return (shortOf = shortOfLeadingRows(least.first, least.second)).isEmpty();
+            })) << view.name.toStdString()
+                << " at " << size.width() << "x" << size.height() << ": " << shortOf.toStdString();
+        }
+    }
+
     void checkAtBothSizes(const TGalleryView &view)
     {
         for (const QSize &size : GallerySizes) {
@@ -637,6 +661,9 @@ protected:
             EXPECT_TRUE(findings.isEmpty())
                 << view.name.toStdString() << " at " << size.width() << "x" << size.height() << ":\n"
                 << findings.join(QLatin1Char('\n')).toStdString();
+            // Where the player's options take room, the lists give up rows.
+            if (m_RoomOptions.isEmpty())
+                expectTheLeadingRows(view, size);
             screenshot(
                 QStringLiteral("%1%2-%3x%4")
                     .arg(m_RoomOptions.isEmpty() ? QString() : m_RoomOptions + QLatin1Char('-'), view.name)

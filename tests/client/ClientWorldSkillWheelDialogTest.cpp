@@ -91,26 +91,15 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return tileFill(14) == 1.0; }));
     }
 
+    // The presets on their tab of the summaries' bar.
+    void showThePresets()
+    {
+        click(QStringLiteral("skillWheelPresetsTab"));
+        ASSERT_TRUE(waitForShown(QStringLiteral("skillWheelPresets")));
+    }
+
     // The rows of the presets table: name and points left.
     QString presetRows() { return texts(QStringLiteral("skillWheelPresets")).simplified(); }
-
-    // The rows a summary list shows, each whole; a row the list's lower edge
-    // cuts is named in cut.
-    int wholeRowsShown(const QString &list, QStringList &cut)
-    {
-        const QRectF shown = itemRect(list);
-        int whole = 0;
-        for (int row = 0;; ++row) {
-            const QRectF rect = itemRect(QStringLiteral("%1Row_%2").arg(list).arg(row));
-            if (rect.isEmpty())
-                return whole;
-            // Half a pixel either way is rounding.
-            if (rect.top() >= shown.top() - 0.5 && rect.bottom() <= shown.bottom() + 0.5)
-                ++whole;
-            else if (rect.top() < shown.bottom() - 0.5)
-                cut << QStringLiteral("%1 row %2").arg(list).arg(row);
-        }
-    }
 
     // The colour at the lower left of a tile, where the fill starts and no icon lies.
     QRgb tileColour(int tile)
@@ -257,31 +246,35 @@ TEST_F(ClientWorldSkillWheelDialogTest, ThePointButtonsChangeTheClickedTile)
     EXPECT_NEAR(tileFill(16), 36.0 / 75.0, 1e-9) << "the tile selected before keeps its points";
 }
 
-// The summary lists end below a whole row at both sizes of the window: the
-// small perks' four and the large perks' five rows show in full where the
-// page has its height; over the lower map of the smaller window, where the
-// page shows whole without scrolling, they give up rows. The other lists and
-// the full summary show whole rows and scroll to the rest.
+// The four summary lists show their first rows at both sizes of the window,
+// also over the lower map of the smaller window, where the presets wait on
+// their own tab: the small perks' four and the large perks' five rows, and
+// the first ones of the world's eight medium perks and five vessel
+// bonuses. The full summary shows whole rows and scrolls to the rest.
 TEST_F(ClientWorldSkillWheelDialogTest, TheSummaryListsShowWholeRows)
 {
     openTheWorldsWheelAsAPremiumPlayerOfLevel120();
     ASSERT_FALSE(HasFatalFailure());
 
     const QSize sizes[] { { 1600, 1000 }, { 1280, 800 } };
+    const std::pair<const char *, int> leastRows[] { { "skillWheelSmallSummary", 4 },
+        { "skillWheelMediumSummary", 2 }, { "skillWheelVesselsSummary", 1 },
+        { "skillWheelLargeSummary", 5 } };
     for (const QSize &size : sizes) {
         SCOPED_TRACE(size.width());
         run(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height()));
-        const bool roomy = size.width() == 1600;
-        QStringList cut;
+        QStringList shortOf;
         EXPECT_TRUE(waitUntil([&] {
-            cut.clear();
-            const int small = wholeRowsShown(QStringLiteral("skillWheelSmallSummary"), cut);
-            const int large = wholeRowsShown(QStringLiteral("skillWheelLargeSummary"), cut);
-            return roomy ? small == 4 && large == 5 : small > 0 && large > 0 && cut.isEmpty();
-        })) << cut.join(QLatin1Char(',')).toStdString();
-        for (const char *list : { "skillWheelMediumSummary", "skillWheelVesselsSummary" })
-            EXPECT_GT(wholeRowsShown(QLatin1String(list), cut), 0) << list;
-        EXPECT_EQ(cut, QStringList());
+            shortOf.clear();
+            for (const auto &[list, rows] : leastRows) {
+                const QString missing = shortOfLeadingRows(QLatin1String(list), rows);
+                if (!missing.isEmpty())
+                    shortOf << missing;
+            }
+            return shortOf.isEmpty();
+        })) << shortOf.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(rowsHeld(QStringLiteral("skillWheelSmallSummary")), 4);
+        EXPECT_EQ(rowsHeld(QStringLiteral("skillWheelLargeSummary")), 5);
     }
 
     click(QStringLiteral("skillWheelShowFullSummary"));
@@ -336,6 +329,8 @@ TEST_F(ClientWorldSkillWheelDialogTest, APresetRenamedExportedImportedAndApplied
     EXPECT_EQ(property(QStringLiteral("balanceView_GreaterFragments text")), QStringLiteral("3"));
 
     // Renamed: the name field starts with the preset's name.
+    showThePresets();
+    ASSERT_FALSE(HasFatalFailure());
     click(QStringLiteral("skillWheelPresetRename"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelPresetDialog visible"), QStringLiteral("true")));
     EXPECT_EQ(property(QStringLiteral("skillWheelPresetNameField text")), QStringLiteral("Default-Preset"));
@@ -397,6 +392,8 @@ TEST_F(ClientWorldSkillWheelDialogTest, APresetRenamedExportedImportedAndApplied
     openTheWheel();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelDialog visible"), QStringLiteral("true")));
+    showThePresets();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitUntil([this] { return presetRows() == QStringLiteral("Hunt (36)|Imported (0)"); }))
         << presetRows().toStdString();
     EXPECT_TRUE(

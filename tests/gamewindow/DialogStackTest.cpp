@@ -4,6 +4,7 @@
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/frame/QuickItemFactory.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <QQmlEngine>
@@ -49,6 +50,10 @@ private:
 
 class DialogStackTest : public ::testing::Test {
 protected:
+    // The dialogs' shield reads the client's style, which reads the colours
+    // C++ registers for QML.
+    DialogStackTest() { dravo::qmlcomponents::registerQmlTypes(); }
+
     std::unique_ptr<TTestDialog> makeDialog(bool isMessage = false)
     {
         auto pDialog = std::make_unique<TTestDialog>(&m_engine, &m_placeholder);

@@ -234,7 +234,7 @@ std::map<std::uint16_t, TSpellInfo> buildSpellInfoTable()
             0, {} },
         { 258, "kavor zeth pel lum", "", 1, 0, 149, 0, 1, 0, true, true, { 4 }, 374, 0, 2000, 2000, 0, 5 },
         { 260, "kavor grom nek", "", 1, 9, 157, 0, 1, 0, true, true, { 3 }, 140, 0, 10000, 2000, 6000, 6 },
-        { 261, "karum hask dask", "", 1, 0, 150, 0, 1, 0, true, true, { 1 }, 413, 0, 2000, 2000, 0, {} },
+        { 261, "karum hask dask", "", 1, 0, 150, 0, 1, 0, true, true, { 1 }, 413, 0, 18000, 2000, 0, {} },
         { 262, "kavor oxar gol", "", 1, 10, 151, 0, 1, 0, true, true, { 4 }, 426, 0, 22000, 2000, 22000, 2 },
         { 263, "kavor oxar niv", "", 1, 10, 152, 0, 1, 0, true, true, { 3 }, 439, 0, 22000, 2000, 22000, 4 },
         { 264, "meska tel yth", "", 3, 0, 148, 0, 1, 0, true, false, { 1 }, 800, 0, 7200000, 2000, 0, {} },

@@ -9,6 +9,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -56,10 +57,12 @@ struct TStages {
         };
         return (*this)(text(a), text(b), text(c));
     }
-    // The spell's cooldown now and less the given steps at the later stages.
+    // The spell's cooldown now and less the given steps at the later stages;
+    // a reduction larger than the cooldown leaves none, never a negative one.
     QString cooldowns(int cooldown, int step) const
     {
-        return numbers(cooldown, cooldown - step, cooldown - 2 * step);
+        const auto reduced = [cooldown, step](int steps) { return std::max(0, cooldown - steps * step); };
+        return numbers(reduced(0), reduced(1), reduced(2));
     }
 };
 

@@ -4,6 +4,7 @@
 // as far as the streak has come, and a banner for each lock a bonus waits
 // behind; and the wall whole in the room the map leaves it.
 #include "RewardWallViewRig.h"
+#include "dailyreward/storage/DailyRewardRecords.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "support/LogCapture.h"
@@ -165,7 +166,7 @@ protected:
         m_pStorage->addRestingAreaBonus(4, QStringLiteral("double regeneration"));
         m_pStorage->setDailyRewardJokerAmount(2);
         m_pStorage->setRewardStreakEndTime(Now + 3 * 3600);
-        m_pStorage->setDailyRewardStreakState(EDailyRewardStreakState::Running);
+        m_pStorage->setDailyRewardStreakState(dravo::dailyreward::EDailyRewardStreakState::Running);
         m_pStorage->setUsingRewardShrine(true);
     }
     void openAgain()
@@ -221,7 +222,7 @@ TEST_P(RewardWallRoomTest, TheWallStandsWholeOverTheMap)
     ASSERT_TRUE(open(7));
     openAgain();
     m_pStorage->setNextDailyRewardPosition(2);
-    m_pStorage->setDailyRewardStreakState(EDailyRewardStreakState::AlreadyCollected);
+    m_pStorage->setDailyRewardStreakState(dravo::dailyreward::EDailyRewardStreakState::AlreadyCollected);
     openAgain();
     m_Wall.dialogItem()->setProperty("showingHistory", true);
     m_Wall.dialogItem()->setProperty("showingHistory", false);

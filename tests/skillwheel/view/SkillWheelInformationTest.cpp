@@ -2,14 +2,19 @@
 
 #include "SkillWheelViewRig.h"
 #include "appearances/types/TAppearanceType.h"
+#include "skillwheel/SkillWheelTestTranslation.h"
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/rules/PointDistributionRules.h"
 #include "skillwheel/texts/SkillWheelTexts.h"
+#include "support/TestText.h"
 
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace skillwheel {
 namespace {
@@ -156,6 +161,55 @@ TEST(SkillWheelInformation, LargePerkAtTheTopLevelShowsTheLastThreshold)
     EXPECT_EQ(information.property("nextSkillPointThreshold").toInt(), 250);
     EXPECT_EQ(information.property("currentLevelName").toString(),
         QStringLiteral("skill_wheel_dialog_perk_level_0"));
+}
+
+// A wheel of the vocation whose domain holds at least the given points.
+TSkillWheelData wheelWithDomainPoints(int vocation, int domain, int points)
+{
+    TSkillWheelData wheel;
+    wheel.vocation = vocation;
+    for (const int slot : StandardGridConfiguration.getDomainSlots(domain)) {
+        const int added = std::min(maxOf(slot), points);
+        wheel.slotPoints[static_cast<std::size_t>(slot)] = added;
+        points -= added;
+    }
+    return wheel;
+}
+
+// The "More Information" help of a large perk names the spell's cooldown at
+// each stage: the perks shorten it by their steps, down to nothing at most.
+TEST(SkillWheelInformation, LargePerkCooldownsByStage)
+{
+    const test::TSkillWheelTestTranslation translation;
+    struct Case {
+        int vocation;
+        int domain;
+        const char *spell;
+        std::array<const char *, 3> cooldowns;
+    };
+    const Case cases[] {
+        { WheelKnight, 1, "Executioner's Throw", { "18", "14", "10" } },
+        { WheelPaladin, 1, "Divine Grenade", { "2", "0", "0" } },
+        { WheelPaladin, 2, "Divine Empowerment", { "2", "0", "0" } },
+        { WheelSorcerer, 1, "Beam Mastery", { "10", "8", "6" } },
+        { WheelDruid, 2, "Twin Bursts", { "22", "18", "14" } },
+        { WheelKnight, 3, "Avatar of Steel", { "120", "90", "60" } },
+        { WheelDruid, 3, "Avatar of Nature", { "120", "90", "60" } },
+    };
+    constexpr int stagePoints[] { 0, 250, 500, 1000 };
+    for (const auto &c : cases) {
+        for (int stage = 0; stage <= 3; ++stage) {
+            SCOPED_TRACE(std::string(c.spell) + " at stage " + std::to_string(stage));
+            TLargePerkInformation information;
+            information.updateFromSkillWheelData(
+                wheelWithDomainPoints(c.vocation, c.domain, stagePoints[stage]), c.domain, {});
+            ASSERT_EQ(information.property("currentLevel").toInt(), stage);
+            const QString shown = information.property("detailedInformation").toString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("cooldown ") +
+                formatStageValues(c.cooldowns[0], c.cooldowns[1], c.cooldowns[2], stage)))
+                << dravo::test::text(shown);
+        }
+    }
 }
 
 // The vessel slots of domain 0 are full, so its vessel opens all three mods.

@@ -94,7 +94,9 @@ Item {
 
                 // Clear of the bar, which stays while the panes hold more.
                 width: panes.width - panesBar.room
-                spacing: 6
+                // Narrow: with nothing chosen the panes show all they hold in
+                // the least height the page is laid out in.
+                spacing: DravoStyle.marginNarrow
 
                 SkillWheelTileInformation {
                     Layout.fillWidth: true
@@ -157,17 +159,21 @@ Item {
             }
         }
 
+        // The right bar shows one of its pages at a time, chosen on its tabs:
+        // the bonuses in four lists or in one, or the presets. The lists then
+        // have the bar's height to themselves, which over the lower map of a
+        // smaller window is no more than their rows take.
         ColumnLayout {
             id: summaries
 
+            // The presets are the own wheel's, and only where points may be taken off.
+            property bool presetsChosen: false
+            readonly property bool showsPresets: presetsChosen && root.controller !== null && root.controller.canManagePresets
             readonly property bool split: root.controller !== null && !root.controller.board.showFullSummary
             // The lists are laid out in whole rows in the page's height (the
             // column's own height follows its items): what they share is
-            // that height less the check box, the preset table's least height,
-            // its buttons and the gaps between all of them.
-            readonly property real listSpace: root.height - fullSummaryToggle.height
-                - (presets.visible ? presets.Layout.minimumHeight + presetButtons.height : 0)
-                - spacing * ((split ? 4 : 1) + (presets.visible ? 2 : 1))
+            // that height less the tabs and the gaps between all of them.
+            readonly property real listSpace: root.height - summaryTabs.height - spacing * (split ? 4 : 1)
             // The small and the large perks show all their rows where the
             // page has room for them and a line of each of the other two;
             // on a lower page each gives up rows in proportion.
@@ -178,20 +184,45 @@ Item {
             readonly property real splitSpace: listSpace - smallSummary.Layout.preferredHeight
                 - largeSummary.Layout.preferredHeight
 
+            // As wide whichever page it shows: the rest of the page's width.
+            Layout.preferredWidth: 252
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: DravoStyle.marginRelated
 
-            CheckBox {
-                id: fullSummaryToggle
+            TabBar {
+                id: summaryTabs
 
-                objectName: "skillWheelShowFullSummary"
-                text: qsTrId("skill_wheel_dialog_show_full_summary")
-                checked: root.controller ? root.controller.board.showFullSummary : false
-                onToggled: root.controller.board.setShowFullSummary(checked)
+                objectName: "skillWheelSummaryTabs"
+                Layout.fillWidth: true
+                currentIndex: summaries.showsPresets ? 2 : (summaries.split ? 0 : 1)
+
+                Repeater {
+                    model: [
+                        { name: "skillWheelSummaryTab", caption: "skill_wheel_dialog_summary_tab", tooltip: "" },
+                        { name: "skillWheelShowFullSummary", caption: "skill_wheel_dialog_full_summary_tab", tooltip: "skill_wheel_dialog_show_full_summary" },
+                        { name: "skillWheelPresetsTab", caption: "skill_wheel_dialog_presets_tab", tooltip: "" }
+                    ]
+
+                    // Low and narrow: the bar's three tabs share its width, and the lists its height.
+                    DravoTabButton {
+                        objectName: modelData.name
+                        implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+                        padding: 4
+                        text: qsTrId(modelData.caption)
+                        enabled: index < 2 || (root.controller !== null && root.controller.canManagePresets)
+                        ToolTip.text: modelData.tooltip !== "" ? qsTrId(modelData.tooltip) : ""
+                        ToolTip.visible: hovered && modelData.tooltip !== ""
+                        onClicked: {
+                            summaries.presetsChosen = index === 2
+                            if (index < 2)
+                                root.controller.board.setShowFullSummary(index === 1)
+                        }
+                    }
+                }
             }
             SkillWheelSummaryList {
-                visible: root.controller !== null && !summaries.split
+                visible: root.controller !== null && !summaries.split && !summaries.showsPresets
                 Layout.fillWidth: true
                 Layout.preferredHeight: heightFor(summaries.listSpace)
                 listObjectName: "skillWheelFullSummary"
@@ -204,7 +235,7 @@ Item {
             SkillWheelSummaryList {
                 id: smallSummary
 
-                visible: summaries.split
+                visible: summaries.split && !summaries.showsPresets
                 Layout.fillWidth: true
                 Layout.preferredHeight: heightFor(fittedHeight * summaries.fixedShare)
                 listObjectName: "skillWheelSmallSummary"
@@ -213,10 +244,9 @@ Item {
             SkillWheelSummaryList {
                 id: mediumSummary
 
-                visible: summaries.split
+                visible: summaries.split && !summaries.showsPresets
                 Layout.fillWidth: true
-                Layout.preferredHeight: heightFor(summaries.splitSpace * fittedHeight
-                    / (fittedHeight + vesselsSummary.fittedHeight))
+                Layout.preferredHeight: heightFor(summaries.splitSpace - vesselsSummary.Layout.preferredHeight)
                 listObjectName: "skillWheelMediumSummary"
                 model: root.controller ? root.controller.board.mediumPerkSummaryModel : null
                 fittedRows: 6
@@ -224,9 +254,11 @@ Item {
             SkillWheelSummaryList {
                 id: vesselsSummary
 
-                visible: summaries.split
+                visible: summaries.split && !summaries.showsPresets
                 Layout.fillWidth: true
-                Layout.preferredHeight: heightFor(summaries.splitSpace - mediumSummary.Layout.preferredHeight)
+                // Its share in whole rows; the medium perks take what its rows leave.
+                Layout.preferredHeight: heightFor(summaries.splitSpace * fittedHeight
+                    / (fittedHeight + mediumSummary.fittedHeight))
                 listObjectName: "skillWheelVesselsSummary"
                 model: root.controller ? root.controller.board.vesselsSummaryModel : null
                 fittedRows: 4
@@ -234,7 +266,7 @@ Item {
             SkillWheelSummaryList {
                 id: largeSummary
 
-                visible: summaries.split
+                visible: summaries.split && !summaries.showsPresets
                 Layout.fillWidth: true
                 Layout.preferredHeight: heightFor(fittedHeight * summaries.fixedShare)
                 listObjectName: "skillWheelLargeSummary"
@@ -244,7 +276,7 @@ Item {
                 id: presets
 
                 objectName: "skillWheelPresets"
-                visible: root.controller && root.controller.canManagePresets
+                visible: summaries.showsPresets
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: 80
@@ -263,7 +295,7 @@ Item {
                     }
                 }
             }
-            // Without the preset table the lists stay at the top.
+            // The rest of the bar, under the lists.
             Item {
                 visible: !presets.visible
                 Layout.fillHeight: true

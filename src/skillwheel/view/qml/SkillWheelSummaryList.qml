@@ -19,7 +19,10 @@ Rectangle {
     // empty list keeps the room of one line.
     readonly property real fittedHeight: Math.max(lineProbe.implicitHeight + 2,
         rowsHeight(Number.POSITIVE_INFINITY, fittedRows)) + 2 * margin
-    readonly property real margin: 4
+    // Above and below the rows, and beside them: low, so that the four lists
+    // of the wheel's page show their rows over a lower map too.
+    readonly property real margin: 2
+    readonly property real sideMargin: 4
     // Grows whenever a row is made or moves. The heights above read the rows'
     // places, which no binding follows: a list shown at once with its model
     // has made only its first row when they are first worked out, and its
@@ -74,7 +77,10 @@ Rectangle {
         readonly property real space: root.height - 2 * root.margin
         readonly property real wholeRows: root.rowsHeight(space, 0)
 
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: root.margin }
+        anchors {
+            left: parent.left; right: parent.right; top: parent.top
+            topMargin: root.margin; leftMargin: root.sideMargin; rightMargin: root.sideMargin
+        }
         // Until the rows are laid out, the list takes all the space.
         height: wholeRows > 0 ? wholeRows : Math.max(0, space)
         clip: true
