@@ -913,16 +913,21 @@ TEST_P(
         }
         return text;
     };
-    const std::vector<std::pair<QString, std::function<void()>>> openers {
+    struct TOpener {
+        QString widget;
+        std::function<void()> open;
+    };
+    const TOpener openers[] {
         { QStringLiteral("npcTradeWidget"), [&] { openAlmasTrade(); } },
         { QStringLiteral("sidebarWidget11"), [&] { pressBarButton(18); } },
     };
-    for (const auto &[opened, open] : openers) {
+    for (const TOpener &opener : openers) {
+        const QString &opened = opener.widget;
         SCOPED_TRACE(opened.toStdString());
-        open();
+        opener.open();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(showsSoon(opened));
-        EXPECT_TRUE(waitUntil([&, &opened = opened] {
+        EXPECT_TRUE(waitUntil([&] {
             const int openedHeight = height(opened, "currentHeight");
             const bool othersAtTheirLeast =
                 std::all_of(others.cbegin(), others.cend(), [&](const QString &widget) {
@@ -932,9 +937,8 @@ TEST_P(
                 (openedHeight == height(opened, "initialHeight") ||
                     (othersAtTheirLeast && openedHeight > height(opened, "minHeight")));
         })) << standing(opened);
-        EXPECT_TRUE(waitUntil([&, &opened = opened] {
-            return itemRect(opened).bottom() <= GetParam().height();
-        })) << rectText(itemRect(opened));
+        EXPECT_TRUE(waitUntil([&] { return itemRect(opened).bottom() <= GetParam().height(); }))
+            << rectText(itemRect(opened));
         EXPECT_FALSE(aSidebarClosedAWidget()) << m_output.toStdString();
         EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
         if (opened == QLatin1String("npcTradeWidget")) {
