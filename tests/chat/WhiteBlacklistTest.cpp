@@ -3,6 +3,9 @@
 #include "creatures/vip/TVipStorage.h"
 #include "support/TMockGameSession.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
@@ -147,6 +150,67 @@ TEST(WhiteBlacklistTest, OnlyPermanentNamesAreSavedAndComeBackPermanent)
     EXPECT_TRUE(pOptions->getWhiteBlacklistOptions().blacklistedNames.empty());
     EXPECT_EQ(pOptions->getWhiteBlacklistOptions().whitelistedNames, (std::vector<QString> { "A", "b" }));
 }
+
+// The switches the player sets in the dialog come back after a restart, each
+// on its own, through the options file's content; a file written before they
+// were kept gives a list's first switches.
+struct SwitchRow {
+    const char *name;
+    void (TWhiteBlacklist::*set)(bool);
+    bool (TWhiteBlacklist::*get)() const;
+};
+
+void PrintTo(const SwitchRow &row, std::ostream *pStream)
+{
+    *pStream << row.name;
+}
+
+const std::vector<SwitchRow> kSwitches {
+    { "blacklistActive", &TWhiteBlacklist::setBlacklistActive, &TWhiteBlacklist::isBlacklistActive },
+    { "whitelistActive", &TWhiteBlacklist::setWhitelistActive, &TWhiteBlacklist::isWhitelistActive },
+    { "ignoreYelling", &TWhiteBlacklist::setIgnoreYelling, &TWhiteBlacklist::isIgnoreYelling },
+    { "ignorePrivateMessages", &TWhiteBlacklist::setIgnorePrivateMessages,
+        &TWhiteBlacklist::isIgnorePrivateMessages },
+    { "allowVips", &TWhiteBlacklist::setAllowVips, &TWhiteBlacklist::isAllowVips },
+};
+
+class WhiteBlacklistSwitchTest : public ::testing::TestWithParam<SwitchRow> { };
+
+TEST_P(WhiteBlacklistSwitchTest, ASwitchSetInTheDialogSurvivesARestart)
+{
+    const auto pOptions = std::make_shared<dravo::config::TClientOptions>();
+    TWhiteBlacklist list(pOptions);
+    const TWhiteBlacklist fresh(nullptr);
+    const SwitchRow &row = GetParam();
+    const bool initial = (fresh.*row.get)();
+    // As the dialog's OK does: the switches first, then the lists, which saves.
+    (list.*row.set)(!initial);
+    list.setLists({}, { TWhiteBlacklistEntry { "Edric Thorne", true } });
+
+    const auto pRestarted = std::make_shared<dravo::config::TClientOptions>();
+    pRestarted->applyJsonDocument(pOptions->toJsonDocument());
+    TWhiteBlacklist restarted(pRestarted);
+    restarted.loadFromClientOptions();
+    ASSERT_EQ(restarted.getBlacklist().size(), 1U);
+    for (const SwitchRow &other : kSwitches) {
+        const bool expected = std::string(other.name) == row.name ? !initial : (fresh.*other.get)();
+        EXPECT_EQ((restarted.*other.get)(), expected) << other.name;
+    }
+
+    // An older file's section names only the lists.
+    const auto pOlder = std::make_shared<dravo::config::TClientOptions>();
+    QJsonObject document = pOptions->toJsonDocument().object();
+    document.insert(QStringLiteral("whiteBlacklistOptions"),
+        QJsonObject {
+            { QStringLiteral("blacklistedNames"), QJsonArray { QStringLiteral("Edric Thorne") } } });
+    pOlder->applyJsonDocument(QJsonDocument(document));
+    TWhiteBlacklist older(pOlder);
+    older.loadFromClientOptions();
+    EXPECT_EQ((older.*row.get)(), initial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, WhiteBlacklistSwitchTest, ::testing::ValuesIn(kSwitches),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // With VIPs allowed, the session's VIP list counts as a white list, also
 // against the private-message filter; the switch of the white list governs both.

@@ -109,13 +109,19 @@ void TWhiteBlacklist::loadFromClientOptions()
     const config::TWhiteBlacklistOptions &options = m_pClientOptions->getWhiteBlacklistOptions();
     loadNames(m_Blacklist, options.blacklistedNames);
     loadNames(m_Whitelist, options.whitelistedNames);
+    m_BlacklistActive = options.blacklistActive;
+    m_WhitelistActive = options.whitelistActive;
+    m_IgnoreYelling = options.ignoreYelling;
+    m_IgnorePrivateMessages = options.ignorePrivateMessages;
+    m_AllowVips = options.allowVips;
 }
 
 void TWhiteBlacklist::saveToClientOptions()
 {
     if (!m_pClientOptions)
         return;
-    m_pClientOptions->setWhiteBlacklistOptions({ permanentNames(m_Blacklist), permanentNames(m_Whitelist) });
+    m_pClientOptions->setWhiteBlacklistOptions({ permanentNames(m_Blacklist), permanentNames(m_Whitelist),
+        m_BlacklistActive, m_WhitelistActive, m_IgnoreYelling, m_IgnorePrivateMessages, m_AllowVips });
 }
 
 bool TWhiteBlacklist::filters(bool switchOn, const QString &name)

@@ -137,6 +137,13 @@ TWhiteBlacklistOptions whiteBlacklistOptionsFromJson(const QJsonObject &section)
         stringsFromJson(::shared::getJsonArray(section, QStringLiteral("blacklistedNames")));
     options.whitelistedNames =
         stringsFromJson(::shared::getJsonArray(section, QStringLiteral("whitelistedNames")));
+    // Files written before the switches were kept lack them: those start as a new list does.
+    options.blacklistActive = ::shared::getJsonBool(section, QStringLiteral("blacklistActive"), true);
+    options.whitelistActive = ::shared::getJsonBool(section, QStringLiteral("whitelistActive"), true);
+    options.ignoreYelling = ::shared::getJsonBoolOrFalse(section, QStringLiteral("ignoreYelling"));
+    options.ignorePrivateMessages =
+        ::shared::getJsonBoolOrFalse(section, QStringLiteral("ignorePrivateMessages"));
+    options.allowVips = ::shared::getJsonBoolOrFalse(section, QStringLiteral("allowVips"));
     return options;
 }
 
@@ -145,6 +152,11 @@ QJsonObject whiteBlacklistOptionsToJson(const TWhiteBlacklistOptions &options)
     return QJsonObject {
         { QStringLiteral("blacklistedNames"), stringsToJson(options.blacklistedNames) },
         { QStringLiteral("whitelistedNames"), stringsToJson(options.whitelistedNames) },
+        { QStringLiteral("blacklistActive"), options.blacklistActive },
+        { QStringLiteral("whitelistActive"), options.whitelistActive },
+        { QStringLiteral("ignoreYelling"), options.ignoreYelling },
+        { QStringLiteral("ignorePrivateMessages"), options.ignorePrivateMessages },
+        { QStringLiteral("allowVips"), options.allowVips },
     };
 }
 
