@@ -28,6 +28,15 @@ constexpr quint32 MillLoft = 202;
 const QPoint CellarHouseEntrance(32031, 32034);
 const QPoint MillLoftEntrance(32012, 32043);
 const QPoint North(0, -1), East(1, 0), West(-1, 0);
+// The green one of the marker strip's symbols, as the graphics generator
+// draws it; the map draws it blended into the picture a little.
+constexpr int MarkSymbol = 6;
+const QColor MarkColour = QColor::fromHsv(MarkSymbol * 360 / 20, 200, 230);
+constexpr int MarkTolerance = 40;
+// A tooltip's letters differ from its ground by far more than the
+// smoothing of its edges; a short name has well over this many pixels.
+constexpr int LetterContrast = 100;
+constexpr int MinimumLetterPixels = 20;
 // Blending and the enlargement of the picture, which draws its neighbours
 // into a field's edges, move a field's mean colour a little.
 constexpr int DimmedTolerance = 50;
@@ -183,6 +192,54 @@ protected:
                 actions.push_back(frame.message.mid(1));
         }
         return actions;
+    }
+
+    // From the houses tab the mill loft is shown on the map, its houses
+    // ticked: the map is centred on the loft's door at half the game's
+    // scale, 16 pixels a field. The door's pixel in the map's mouse area and
+    // the map's corner in the window are kept.
+    void showTheMillLoftOnTheMap(QPoint &door, QPoint &mapCorner)
+    {
+        enterTheWorld();
+        openTheHousesTab();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") }))
+            << worldsView();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
+                QLatin1String("Mill Loft");
+        }));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesShowOnMap 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property cyclopediaMapShowHouses visible")) ==
+                QLatin1String("true");
+        })) << m_output.toStdString();
+        if (runDriverCommand(QStringLiteral("property cyclopediaMapShowHouses checked")) !=
+            QLatin1String("true")) {
+            ASSERT_EQ(
+                runDriverCommand(QStringLiteral("click cyclopediaMapShowHouses 5 5")), QStringLiteral("ok"));
+        }
+        const QStringList rect =
+            runDriverCommand(QStringLiteral("rect cyclopediaMapMouseArea")).split(QLatin1Char(' '));
+        ASSERT_EQ(rect.size(), 4);
+        door = QPoint(qRound(rect.at(2).toDouble() / 2), qRound(rect.at(3).toDouble() / 2));
+        mapCorner = QPoint(rect.at(0).toInt(), rect.at(1).toInt());
+    }
+
+    // The text of the map's tooltip once the pointer rests on a pixel of the
+    // map's mouse area. It comes to the pixel from the map's corner, so that
+    // every try is a move.
+    bool mapTooltipStartsWith(const QPoint &pixel, const QString &text, QString &tooltip)
+    {
+        return waitUntil([&] {
+            runDriverCommand(QStringLiteral("move cyclopediaMapMouseArea 2 2"));
+            runDriverCommand(
+                QStringLiteral("move cyclopediaMapMouseArea %1 %2").arg(pixel.x()).arg(pixel.y()));
+            tooltip = runDriverCommand(QStringLiteral("property cyclopediaMapTooltip text"));
+            return tooltip.startsWith(text);
+        });
     }
 };
 
@@ -420,36 +477,14 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
 // its houses shown, marks the house: pointed at, the mark names it.
 TEST_F(ClientWorldCyclopediaHousesTest, ShowOnMapFindsTheHouseMarkedAtItsDoor)
 {
-    enterTheWorld();
-    openTheHousesTab();
+    QPoint door;
+    QPoint mapCorner;
+    showTheMillLoftOnTheMap(door, mapCorner);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") })) << worldsView();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
-            QLatin1String("Mill Loft");
-    }));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesShowOnMap 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property cyclopediaMapShowHouses visible")) ==
-            QLatin1String("true");
-    })) << m_output.toStdString();
-    if (runDriverCommand(QStringLiteral("property cyclopediaMapShowHouses checked")) !=
-        QLatin1String("true")) {
-        ASSERT_EQ(
-            runDriverCommand(QStringLiteral("click cyclopediaMapShowHouses 5 5")), QStringLiteral("ok"));
-    }
 
-    // The map is centred on the door, where its mark stands: two fields west,
-    // at the map's half scale, lies the picture of the loft's floor. The
-    // pointer comes to the mark from the map's corner, so that every try is
-    // a move.
-    const QStringList rect =
-        runDriverCommand(QStringLiteral("rect cyclopediaMapMouseArea")).split(QLatin1Char(' '));
-    ASSERT_EQ(rect.size(), 4);
-    const QPoint door(qRound(rect.at(2).toDouble() / 2), qRound(rect.at(3).toDouble() / 2));
-    const QPoint mapCorner(rect.at(0).toInt(), rect.at(1).toInt());
+    // The door's mark stands at the map's centre: two fields west lies the
+    // picture of the loft's floor.
     const QColor floor = clienttest::villagePictureColour(QRect(MillLoftEntrance + West * 2, QSize(1, 1)));
     QColor shown;
     EXPECT_TRUE(waitUntil([&] {
@@ -460,12 +495,99 @@ TEST_F(ClientWorldCyclopediaHousesTest, ShowOnMapFindsTheHouseMarkedAtItsDoor)
     })) << shown.name().toStdString()
         << " instead of " << floor.name().toStdString();
     QString tooltip;
+    EXPECT_TRUE(mapTooltipStartsWith(door, QStringLiteral("Mill Loft"), tooltip)) << tooltip.toStdString();
+}
+
+// Beside the loft's door the player creates a mark of his own on the map:
+// once the map shows marks, it draws the mark's symbol there and names it
+// when pointed at; the minimap draws it too, and its tooltip shows the name
+// in letters the player can read.
+TEST_F(ClientWorldCyclopediaHousesTest, AMarkCreatedOnTheMapIsDrawnAndNamedThereAndOnTheMinimap)
+{
+    QPoint door;
+    QPoint mapCorner;
+    showTheMillLoftOnTheMap(door, mapCorner);
+    if (HasFatalFailure())
+        return;
+
+    const QPoint beside = door + East * 16;
+    ASSERT_EQ(runDriverCommand(
+                  QStringLiteral("click cyclopediaMapMouseArea %1 %2 right").arg(beside.x()).arg(beside.y())),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("Create Mark"));
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose context_create_mark")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property minimapMarkerTextField visible")) == "true";
+    })) << m_output.toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("type minimapMarkerTextField Mill Loft door")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click minimapMarkerSymbol%1 5 5").arg(MarkSymbol)),
+        QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click minimapMarkerOkButton 5 5")), QStringLiteral("ok"));
+
+    // The character's map shows no marks at first; Show All shows every kind.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaMapShowAll 5 5")), QStringLiteral("ok"));
+    const QRect besideInWindow(mapCorner + beside - QPoint(8, 8), QSize(16, 16));
+    QColor atTheField;
+    const auto markShown = [&] {
+        const QImage grab = grabWindow();
+        if (grab.isNull())
+            return false;
+        atTheField = grab.pixelColor(besideInWindow.center());
+        for (int y = besideInWindow.top(); y <= besideInWindow.bottom(); ++y) {
+            for (int x = besideInWindow.left(); x <= besideInWindow.right(); ++x) {
+                if (clienttest::isNearColour(grab.pixelColor(x, y), MarkColour, MarkTolerance))
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(markShown)) << "beside the door the map shows " << atTheField.name().toStdString();
+    QString tooltip;
+    EXPECT_TRUE(mapTooltipStartsWith(beside, QStringLiteral("Mill Loft door"), tooltip))
+        << tooltip.toStdString();
+
+    // The mark's symbol, unticked in the display panel, goes from the map.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaMapMarkerFilter%1 5 5").arg(MarkSymbol)),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return !markShown(); })) << "the unticked mark is still drawn";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaClose 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property minimapMarker visible")) == "true";
+    })) << "the minimap has no mark";
+    QString named;
+    ASSERT_TRUE(waitUntil([&] {
+        runDriverCommand(QStringLiteral("move minimapMarker 1 1"));
+        runDriverCommand(QStringLiteral("move minimapMarker 6 6"));
+        named = runDriverCommand(QStringLiteral("tooltiptext"));
+        return named.endsWith(QLatin1String("|Mill Loft door"));
+    })) << named.toStdString();
+    // The name's letters stand out of the tooltip's ground, sampled inside
+    // its frame beside them.
+    const QStringList shownAt = runDriverCommand(QStringLiteral("tooltip")).split(QLatin1Char(' '));
+    ASSERT_GE(shownAt.size(), 4) << shownAt.join(QLatin1Char(' ')).toStdString();
+    const QRect box(qRound(shownAt.at(0).toDouble()), qRound(shownAt.at(1).toDouble()),
+        qRound(shownAt.at(2).toDouble()), qRound(shownAt.at(3).toDouble()));
+    int letterPixels = 0;
     EXPECT_TRUE(waitUntil([&] {
-        runDriverCommand(QStringLiteral("move cyclopediaMapMouseArea 2 2"));
-        runDriverCommand(QStringLiteral("move cyclopediaMapMouseArea %1 %2").arg(door.x()).arg(door.y()));
-        tooltip = runDriverCommand(QStringLiteral("property cyclopediaMapTooltip text"));
-        return tooltip.startsWith(QLatin1String("Mill Loft"));
-    })) << tooltip.toStdString();
+        const QImage grab = grabWindow();
+        if (grab.isNull())
+            return false;
+        const QRect inside = box.adjusted(3, 3, -3, -3);
+        const QColor ground = grab.pixelColor(inside.topLeft());
+        letterPixels = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (!clienttest::isNearColour(grab.pixelColor(x, y), ground, LetterContrast))
+                    ++letterPixels;
+            }
+        }
+        return letterPixels >= MinimumLetterPixels;
+    })) << letterPixels
+        << " pixels of letters in the tooltip at " << rectText(box);
 }
 
 // A drag takes the map along by its pixels, Shift with the wheel changes the

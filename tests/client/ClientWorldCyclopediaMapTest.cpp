@@ -164,15 +164,28 @@ TEST_F(ClientWorldCyclopediaMapTest, TheNavigationPanelDrawsTheCompassAndFoldsAw
         return compass.width() > 50;
     })) << runDriverCommand(QStringLiteral("texts cyclopediaMapInformation")).toStdString();
     // Below the display panel, in a low window the wheel over the column
-    // brings it into sight.
+    // brings it into sight, and back up the panel's caption above it.
     const QRectF column = rectOf(QStringLiteral("cyclopediaMapInformation"));
-    const auto bringTheCompassIntoSight = [&] {
-        for (int notch = 0; notch < 10 && !column.contains(compass); ++notch) {
-            ASSERT_EQ(runDriverCommand(QStringLiteral("wheel cyclopediaMapInformation 10 10 down")), "ok");
-            compass = rectOf(QStringLiteral("cyclopediaMapCompass"));
+    const auto bringIntoSight = [&](const QString &item, const char *direction) {
+        QRectF shown = rectOf(item);
+        for (int notch = 0; notch < 10 && !column.contains(shown); ++notch) {
+            ASSERT_EQ(
+                runDriverCommand(
+                    QStringLiteral("wheel cyclopediaMapInformation 10 10 %1").arg(QLatin1String(direction))),
+                "ok");
+            shown = rectOf(item);
         }
-        ASSERT_TRUE(column.contains(compass))
-            << "compass at " << rectText(compass) << " in " << rectText(column);
+        ASSERT_TRUE(column.contains(shown))
+            << item.toStdString() << " at " << rectText(shown) << " in " << rectText(column);
+    };
+    const auto bringTheCompassIntoSight = [&] {
+        bringIntoSight(QStringLiteral("cyclopediaMapCompass"), "down");
+        compass = rectOf(QStringLiteral("cyclopediaMapCompass"));
+    };
+    const auto clickTheCaption = [&] {
+        bringIntoSight(QStringLiteral("cyclopediaMapNavigationPanelCaption"), "up");
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaMapNavigationPanelCaption 5 5")),
+            QStringLiteral("ok"));
     };
     bringTheCompassIntoSight();
     if (HasFatalFailure())
@@ -196,8 +209,9 @@ TEST_F(ClientWorldCyclopediaMapTest, TheNavigationPanelDrawsTheCompassAndFoldsAw
 
     // A click on the caption folds the panel: the dial is gone, and the
     // character's settings keep it folded.
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaMapNavigationPanelCaption 5 5")),
-        QStringLiteral("ok"));
+    clickTheCaption();
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(waitUntil([&] {
         grab = grabWindow();
         return !grab.isNull() && !dialShown(grab);
@@ -207,8 +221,9 @@ TEST_F(ClientWorldCyclopediaMapTest, TheNavigationPanelDrawsTheCompassAndFoldsAw
     EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaMapNavigationPanel expanded")),
         QStringLiteral("false"));
 
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaMapNavigationPanelCaption 5 5")),
-        QStringLiteral("ok"));
+    clickTheCaption();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(waitUntil([&] {
         compass = rectOf(QStringLiteral("cyclopediaMapCompass"));
         return compass.width() > 50;

@@ -134,6 +134,24 @@ protected:
         }
     }
 
+    // Manage Loot Containers from the backpack slot's menu, as the player
+    // opens it, expected to list exactly the kinds named, then closed.
+    void expectTheListShows(const QStringList &names)
+    {
+        ASSERT_TRUE(
+            chooseFromMenu(QStringLiteral("inventorySlot3 16 16"), QStringLiteral("Manage Loot Containers")))
+            << m_seen.toStdString();
+        ASSERT_TRUE(showsSoon(QStringLiteral("manageLootItems"))) << m_output.toStdString();
+        EXPECT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("manageLootItems count")) == QString::number(names.size());
+        })) << texts(QStringLiteral("manageLootItems")).toStdString();
+        const QString shown = texts(QStringLiteral("manageLootItems"));
+        for (const QString &name : names)
+            EXPECT_TRUE(shown.contains(name)) << shown.toStdString();
+        ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+        ASSERT_TRUE(waitUntilGone(QStringLiteral("manageLootItems")));
+    }
+
     std::map<quint16, int> carriedLoot() const
     {
         std::map<quint16, int> counts;
@@ -145,7 +163,8 @@ protected:
 
 // The paw ticked "Skip this item when looting": Alt and a click on the
 // corpse take the gold and the ham and leave the paw. Logged out and in
-// again, the other corpse's Loot All leaves its paw too.
+// again, Manage Loot Containers still lists the paw as skipped and the other
+// corpse's Loot All leaves it too.
 TEST_F(ClientWorldQuickLootFilterTest, ASkippedKindStaysInTheCorpseAlsoAfterALogoutAndLogin)
 {
     enterAndOpenTheWesternCorpse();
@@ -153,6 +172,8 @@ TEST_F(ClientWorldQuickLootFilterTest, ASkippedKindStaysInTheCorpseAlsoAfterALog
     openThePawsPage();
     ASSERT_FALSE(HasFatalFailure());
     tickThePaw(QStringLiteral("Skip this item when looting"));
+    ASSERT_FALSE(HasFatalFailure());
+    expectTheListShows({ QStringLiteral("wolf paw") });
     ASSERT_FALSE(HasFatalFailure());
     openTheBackpackBeside();
     ASSERT_FALSE(HasFatalFailure());
@@ -166,6 +187,8 @@ TEST_F(ClientWorldQuickLootFilterTest, ASkippedKindStaysInTheCorpseAlsoAfterALog
     enterAs(QStringLiteral("Mira Stonehand"));
     ASSERT_FALSE(HasFatalFailure());
     measureTheMapWindow();
+    expectTheListShows({ QStringLiteral("wolf paw") });
+    ASSERT_FALSE(HasFatalFailure());
     before = carriedLoot();
     ASSERT_TRUE(chooseFromMenu(field(m_east), QStringLiteral("Loot All"))) << m_seen.toStdString();
     expectLooted(m_east, { typeNamed("wolf paw") }, before);

@@ -140,8 +140,14 @@ void TManageLootContainerDialogController::connectToGameSession(
                 connect(m_pManagedContainers.get(), &TStorage::useMainBackpackAsFallbackChanged, this,
                     &TManageLootContainerDialogController::useMainBackpackAsFallbackChanged));
         }
-        if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
+        if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
             m_pLootList = pConfiguration->getPart<quickloot::TQuickLootBlackWhitelistStorage>();
+            // Reading the character's file fills the list without a change
+            // from the player: the list shown follows that load too.
+            m_SessionConnections.add(connect(pConfiguration.get(),
+                &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                &TManageLootContainerDialogController::onLootBlackWhitelisteChanged));
+        }
         if (m_pLootList) {
             m_SessionConnections.add(connect(m_pLootList.get(),
                 &quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput, this,

@@ -142,13 +142,63 @@ Item {
                     checked: map.showHouses
                     onToggled: map.showHouses = checked
                 }
+                // The player's own marks, by symbol: each symbol shown or not.
+                Grid {
+                    id: markerFilters
+
+                    readonly property int count: 20
+
+                    function allShown() {
+                        const filter = []
+                        for (let symbol = 0; symbol < count; ++symbol)
+                            filter.push(true)
+                        return filter
+                    }
+
+                    // Two rows of ten, as the mark dialog offers them.
+                    readonly property real cell: Math.floor((width - (columns - 1) * spacing) / columns)
+
+                    width: parent.width
+                    columns: 10
+                    spacing: 1
+                    Repeater {
+                        model: markerFilters.count
+                        Rectangle {
+                            objectName: "cyclopediaMapMarkerFilter" + index
+
+                            readonly property bool checked: map.minimapMarkersFilter[index] === true
+
+                            width: markerFilters.cell
+                            height: markerFilters.cell
+                            color: checked ? DravoStyle.frameColor : DravoStyle.toggleFaceColor
+                            border.color: checked ? DravoStyle.chosenFrameColor : DravoStyle.frameColor
+                            Image {
+                                anchors.fill: parent
+                                anchors.margins: 1
+                                source: "image://minimap-markers/" + index
+                                smooth: false
+                                opacity: parent.checked ? 1 : 0.4
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    const filter = map.minimapMarkersFilter
+                                    filter[index] = !parent.checked
+                                    map.minimapMarkersFilter = filter
+                                }
+                            }
+                        }
+                    }
+                }
                 Button {
+                    objectName: "cyclopediaMapShowAll"
                     width: parent.width
                     text: qsTrId("cyclopedia_map_information_panel_show_all")
                     onClicked: {
                         map.showNPCMarkers = true
                         map.showPassages = true
                         map.showHouses = true
+                        map.minimapMarkersFilter = markerFilters.allShown()
                     }
                 }
                 Slider {

@@ -8,6 +8,8 @@ import "qrc:/qmlcomponents"
 Item {
     id: root
 
+    objectName: "minimapMarker"
+
     property int highlightShowDurationMillis: 15000
     property QtObject minimapMarkerInfo: null
     readonly property string symbolSource: minimapMarkerInfo ? minimapMarkerInfo.symbol
@@ -63,14 +65,12 @@ Item {
             }
         }
 
+        // Its plain text in the tooltips' own colours: marker texts come
+        // from players and the server, never markup.
         DravoToolTip {
+            objectName: "minimapMarkerToolTip"
             visible: hoverArea.containsMouse && root.tooltipText !== ""
-            // Marker texts come from players and the server: never markup.
-            contentItem: Text {
-                text: root.tooltipText
-                textFormat: Text.PlainText
-                color: DravoStyle.textColor
-            }
+            text: root.tooltipText
         }
     }
 
